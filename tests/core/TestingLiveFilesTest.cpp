@@ -1,6 +1,6 @@
-#include "core/shell/AppState.h"
 #include "core/testing/AnswerLog.h"
 #include "core/testing/TestRunRules.h"
+#include "core/users/UserSession.h"
 
 #include "support/TempDataFolder.h"
 
@@ -49,30 +49,31 @@ class LiveFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        state.userFirstName = "Ivan";
-        state.userSurname = "Petrov";
-        state.testing.run.testName = "Signals";
-        state.testing.bank.questions = {makeQuestion("T0", "Q0", "", 1), makeQuestion("T1", "Q1", "pic", 2),
+        user.firstName = "Ivan";
+        user.surname = "Petrov";
+        testing.run.testName = "Signals";
+        testing.bank.questions = {makeQuestion("T0", "Q0", "", 1), makeQuestion("T1", "Q1", "pic", 2),
                                         makeQuestion("T2", "Q2", "", 3)};
-        state.testing.bank.order = {2, 0, 1};
-        state.testing.answerLog.clear();
+        testing.bank.order = {2, 0, 1};
+        testing.answerLog.clear();
     }
 
     void showNext()
     {
-        testrun::nextQuestion(state.testing);
-        writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(state), state.testing.run.questionNumber);
+        testrun::nextQuestion(testing);
+        writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber);
     }
 
     bool answer(int chosen)
     {
-        const bool last = testrun::recordAnswer(state.testing, chosen);
-        writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(state), state.testing.answerLog);
+        const bool last = testrun::recordAnswer(testing, chosen);
+        writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog);
         return last;
     }
 
     TempDataFolder folder;
-    AppState state;
+    UserSession user;
+    TestingState testing;
 };
 
 } // namespace
@@ -99,17 +100,17 @@ TEST_F(LiveFiles, ThreeQuestionRunWritesExactBytesAtEachStep)
     const QByteArray blocks = block("T2", "Q2", "", 3, 3) + block("T0", "Q0", "", 5, 1) + block("T1", "Q1", "pic", 2, 2);
     EXPECT_EQ(folder.readBytes("temp1.ini"), logHeader(2, 0) + blocks);
 
-    testrun::finish(state.testing.run);
-    EXPECT_EQ(state.testing.run.grade, 3);
-    writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(state), state.testing.run.questionNumber);
-    writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(state), state.testing.answerLog);
+    testrun::finish(testing.run);
+    EXPECT_EQ(testing.run.grade, 3);
+    writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber);
+    writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog);
     EXPECT_EQ(folder.readBytes("curr_test.ini"), liveState(3, 2, 3));
     EXPECT_EQ(folder.readBytes("temp1.ini"), logHeader(2, 3) + blocks);
 }
 
 TEST_F(LiveFiles, TextsAreWrittenInTheDataFileEncoding)
 {
-    state.testing.bank.questions[2].topic = "Тема";
+    testing.bank.questions[2].topic = "Тема";
     showNext();
     answer(1);
     EXPECT_TRUE(folder.readBytes("temp1.ini").contains("tema\r\n\xD2\xE5\xEC\xE0\r\nvop\r\n"));

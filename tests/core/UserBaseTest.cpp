@@ -1,8 +1,8 @@
-#include "core/shell/AppState.h"
 #include "core/users/Registration.h"
 #include "core/users/RememberedLogin.h"
 #include "core/users/SignIn.h"
 #include "core/users/UserBase.h"
+#include "core/users/UserSession.h"
 #include "core/users/WriteBack.h"
 #include "core/common/LineFile.h"
 #include "support/TempDataFolder.h"
@@ -181,12 +181,12 @@ TEST(SignIn, ScoresBecomeTextsOfTheMarks)
     UserRecord record{"a", "b", "p", "2.1.x", {}};
     record.marks[1] = Mark::fromNumber(5);
     record.marks[2] = Mark::fromNumber(0);
-    AppState state;
-    signIn(state, record);
-    EXPECT_EQ(state.userScores[1], QStringLiteral("5"));
-    EXPECT_EQ(state.userScores[2], QStringLiteral("0"));
-    EXPECT_EQ(state.userScores[3], QString()); // never set
-    EXPECT_EQ(state.userBookmark, QStringLiteral("2.1.x"));
+    UserSession user;
+    signIn(user, record);
+    EXPECT_EQ(user.scores[1], QStringLiteral("5"));
+    EXPECT_EQ(user.scores[2], QStringLiteral("0"));
+    EXPECT_EQ(user.scores[3], QString()); // never set
+    EXPECT_EQ(user.bookmark, QStringLiteral("2.1.x"));
 }
 
 TEST(WriteBack, StoresAllScoresAsTextInTheFirstMatchingRecord)
@@ -195,13 +195,13 @@ TEST(WriteBack, StoresAllScoresAsTextInTheFirstMatchingRecord)
     data.writeLines(kBase, fileOf(4, {recordLines("admin", "admin", "a", "", repeated("5")),
                                       recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
                                       recordLines("Иван", "Петров", "2", "", {}), recordLines("", "", "", "", {})}));
-    AppState state;
-    state.userFirstName = "Иван";
-    state.userSurname = "Петров";
-    state.userScores[2] = "4";
-    state.userScores[5] = "0";
-    state.userBookmark = "3.1.Стрелка";
-    ASSERT_EQ(writeBack(data.path(kBase), state), WriteBackResult::Stored);
+    UserSession user;
+    user.firstName = "Иван";
+    user.surname = "Петров";
+    user.scores[2] = "4";
+    user.scores[5] = "0";
+    user.bookmark = "3.1.Стрелка";
+    ASSERT_EQ(writeBack(data.path(kBase), user), WriteBackResult::Stored);
 
     QStringList scores = repeated(QString());
     scores[1] = "4";
@@ -219,12 +219,12 @@ TEST(WriteBack, LeavesTheFileAloneWhenTheUserIsGone)
     TempDataFolder data;
     data.writeLines(kBase, fileOf(2, {recordLines("admin", "admin", "a", "", {}), recordLines("", "", "", "", {})}));
     const QByteArray before = data.readBytes(kBase);
-    AppState state;
-    state.userFirstName = "Иван";
-    state.userSurname = "Петров";
-    EXPECT_EQ(writeBack(data.path(kBase), state), WriteBackResult::UserMissing);
+    UserSession user;
+    user.firstName = "Иван";
+    user.surname = "Петров";
+    EXPECT_EQ(writeBack(data.path(kBase), user), WriteBackResult::UserMissing);
     EXPECT_EQ(data.readBytes(kBase), before);
-    EXPECT_EQ(writeBack(data.path("jpg/none.jpg"), state), WriteBackResult::BaseUnreadable);
+    EXPECT_EQ(writeBack(data.path("jpg/none.jpg"), user), WriteBackResult::BaseUnreadable);
 }
 
 TEST(RememberedLogin, UntickedBoxNeverKeepsThePassword)

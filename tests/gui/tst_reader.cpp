@@ -81,10 +81,10 @@ private slots:
         kit = std::make_unique<GuiTestKit>();
         menu = std::make_unique<QWidget>();
         kit->context->mainMenu = menu.get();
-        kit->state.userFirstName = QStringLiteral("Иван");
-        kit->state.userSurname = QStringLiteral("Петров");
+        kit->state.user.firstName = QStringLiteral("Иван");
+        kit->state.user.surname = QStringLiteral("Петров");
         for (int slot = 1; slot <= 20; ++slot)
-            kit->state.userScores[slot] = QStringLiteral("4");
+            kit->state.user.scores[slot] = QStringLiteral("4");
         kit->data.writeLines(QStringLiteral("soderjanie.txt"),
                              {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, kSecond,
                               QStringLiteral("Раздел 2. Перегон"), kChapter, kThird + QStringLiteral("  "), kLast});
@@ -215,7 +215,7 @@ private slots:
         frmReadLearn* window = openReaderOn(kSecond);
         clickOn(window->btnZaklad1);
         QVERIFY(window->btnZaklad2->isEnabled());
-        QCOMPARE(kit->state.userBookmark, kSecond);
+        QCOMPARE(kit->state.user.bookmark, kSecond);
         QStringList expected = baseLines;
         const int secondRecord = 2 + static_cast<int>(userRecord({}, {}, {}, {}).size());
         expected[expected.indexOf(QStringLiteral("zak"), secondRecord) + 1] = kSecond;
@@ -238,7 +238,7 @@ private slots:
 
     void aBookmarkThatCannotBeStoredIsReportedAndTheBaseLeftAlone()
     {
-        kit->state.userSurname = QStringLiteral("Удалённый");
+        kit->state.user.surname = QStringLiteral("Удалённый");
         frmReadLearn* window = openReaderOn(kFirst);
         QString warning;
         kit->answerNextModal([&warning](QDialog& dialog) {
@@ -256,7 +256,7 @@ private slots:
         // A bookmark from a user base another computer wrote names a file
         // outside the course's pages.
         kit->data.writeLines(QStringLiteral("secret.htm"), {QStringLiteral("<p>секрет</p>")});
-        kit->state.userBookmark = QStringLiteral("..\\secret");
+        kit->state.user.bookmark = QStringLiteral("..\\secret");
         frmReadLearn* window = openReaderOn(QStringLiteral("7.7.Нет такой страницы"));
         QCOMPARE(window->windowTitle(), QStringLiteral("7.7.Нет такой страницы"));
         QVERIFY(shownText(window).contains(QStringLiteral("Страница не найдена: 7.7.Нет такой страницы.htm")));

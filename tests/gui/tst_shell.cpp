@@ -97,9 +97,9 @@ private slots:
         enterIn(window.Текст3);
 
         QVERIFY(window.isHidden());
-        QCOMPARE(kit->state.userFirstName, QString("Иван"));
-        QCOMPARE(kit->state.userSurname, QString("Петров"));
-        QCOMPARE(kit->state.userScores[1], QString("4"));
+        QCOMPARE(kit->state.user.firstName, QString("Иван"));
+        QCOMPARE(kit->state.user.surname, QString("Петров"));
+        QCOMPARE(kit->state.user.scores[1], QString("4"));
         QVERIFY(kit->sounds->played().contains(Effect::Key));
         QCOMPARE(kit->sounds->played().last(), Effect::Click);
     }
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(window.isVisible()); // first press: not in the list
         enterIn(window.Текст3);
         QVERIFY(window.isHidden());
-        QCOMPARE(kit->state.userSurname, QString("Лисицын"));
+        QCOMPARE(kit->state.user.surname, QString("Лисицын"));
         QCOMPARE(kit->data.readLines("jpg/1n_12.jpg").mid(0, 6), (QStringList{"first", "Олег", "second", "Лисицын", "pass", "888"}));
     }
 
@@ -147,7 +147,7 @@ private slots:
         window.Текст3->setText("x");
         window.updatePasswordMask();
         QCOMPARE(window.Текст3->echoMode(), QLineEdit::Normal);
-        QVERIFY(kit->state.userFirstName.isEmpty());
+        QVERIFY(kit->state.user.firstName.isEmpty());
     }
 
     void registersANewUserOnTheSecondPress()
@@ -164,8 +164,8 @@ private slots:
         window.Текст3->setText(" 888 ");
         clickOn(window.Комманда1);
         QVERIFY(window.isHidden());
-        QCOMPARE(kit->state.userFirstName, QString("Олег"));
-        QCOMPARE(kit->state.userPassword, QString("888"));
+        QCOMPARE(kit->state.user.firstName, QString("Олег"));
+        QCOMPARE(kit->state.user.password, QString("888"));
 
         QStringList newUser = record("Олег", "Лисицын", "888", " 0 ");
         const QStringList expected =
@@ -185,7 +185,7 @@ private slots:
         window.Текст1->setText("Иван");
         window.Текст3->setText("1111");
         clickOn(window.Комманда1);
-        QCOMPARE(kit->state.userFirstName, QString("Иван"));
+        QCOMPARE(kit->state.user.firstName, QString("Иван"));
         QCOMPARE(kit->data.readLines("jpg/2_17.jpg").size(), 2 + 3 * 48); // nobody registered
     }
 
@@ -200,7 +200,7 @@ private slots:
         clickOn(window.Комманда1);
         clickOn(window.Комманда1);
         QVERIFY(window.Метка4->text().contains("нет свободной записи"));
-        QVERIFY(kit->state.userFirstName.isEmpty());
+        QVERIFY(kit->state.user.firstName.isEmpty());
         QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
     }
 
@@ -309,7 +309,7 @@ private slots:
 
     void administrationButtonFollowsTheSignedInUser()
     {
-        kit->state.userFirstName = kit->state.userSurname = "admin";
+        kit->state.user.firstName = kit->state.user.surname = "admin";
         frmMain menu(*kit->context);
         kit->context->mainMenu = &menu;
         QVERIFY(menu.loadFailure().isEmpty());
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(menu.btnBOSS->isVisible());
 
         clickOn(menu.btNEW);
-        QVERIFY(kit->state.switchingUser);
+        QVERIFY(kit->state.user.switchingUser);
         QVERIFY(menu.isHidden());
         auto* identification = kit->context->window<id_reader>("id_reader");
         QVERIFY(identification && identification->isVisible());
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(identification->Текст1->text().isEmpty());
         clickOn(identification->Комманда2);
         QVERIFY(menu.isVisible());
-        QCOMPARE(kit->state.userFirstName, QString("Иван"));
+        QCOMPARE(kit->state.user.firstName, QString("Иван"));
 
         clickOn(menu.btNEW);
         identification->Текст1->setText("admin");

@@ -122,10 +122,10 @@ private slots:
         QImage picture(300, 150, QImage::Format_RGB32);
         picture.fill(Qt::white);
         picture.save(kit->data.path("jpg/pic1.jpg"), "PNG");
-        kit->state.userFirstName = "Иван";
-        kit->state.userSurname = "Петров";
-        kit->state.userScores[2] = "5";
-        kit->state.userScores[3] = "3";
+        kit->state.user.firstName = "Иван";
+        kit->state.user.surname = "Петров";
+        kit->state.user.scores[2] = "5";
+        kit->state.user.scores[3] = "3";
     }
 
     void cleanup()
@@ -279,7 +279,7 @@ private slots:
         clickOn(result->cmdEXIT);
         settle();
         const QString mark = QString::number(testing().run.grade);
-        QCOMPARE(kit->state.userScores[2], mark);
+        QCOMPARE(kit->state.user.scores[2], mark);
         const QStringList stored = userRecordLines();
         QCOMPARE(stored.mid(8, 6), (QStringList{"test1", "", "test2", mark, "test3", "3"}));
         QVERIFY(kit->data.readLines("jpg/2_17.jpg").contains(" 4 ")); // the other user keeps number form
@@ -379,14 +379,14 @@ private slots:
 
         clickOn(intro->cmdRETurn);
         settle();
-        QCOMPARE(kit->state.userScores[2], "0");
+        QCOMPARE(kit->state.user.scores[2], "0");
         QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "0"}));
         QVERIFY(choice->isVisible());
         QVERIFY(!context().windows.value("frmFullTest"));
         clickOn(choice->btnEXIT);
 
-        kit->state.userScores[1] = "4";
-        kit->state.userScores[16] = "5";
+        kit->state.user.scores[1] = "4";
+        kit->state.user.scores[16] = "5";
         kit->sounds->clearPlayed();
         auto* board = qobject_cast<frmDOSTIG*>(modes::openBoard(context()));
         QVERIFY(board);
@@ -410,7 +410,7 @@ private slots:
 
     void aLostUserIsToldTheMarkWasNotStored()
     {
-        kit->state.userSurname = "Сидоров";
+        kit->state.user.surname = "Сидоров";
         frmTestCh* choice = openChoiceOfSignals();
         fullTST* runner = startRun(choice);
         runner->close();

@@ -1,10 +1,12 @@
 #include "core/testing/StoreTestMark.h"
 
-#include "core/shell/AppState.h"
+#include "core/testing/TestCatalogue.h"
+#include "core/testing/TestingState.h"
+#include "core/users/UserSession.h"
 
-WriteBackResult storeTestMark(AppState& state, const QString& userBasePath)
+WriteBackResult storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
+                              const QString& userBasePath)
 {
-    const TestRun& run = state.testing.run;
-    state.catalogue.storeMark(run.testName, QString::number(run.grade), state.userScores);
-    return writeBack(userBasePath, state);
+    catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
+    return writeBack(userBasePath, user);
 }

@@ -2,8 +2,11 @@
 
 #include "core/users/WriteBack.h"
 
-struct AppState;
+struct TestRun;
+struct TestCatalogue;
+struct UserSession;
 
 // Puts the run's grade into every score slot of its test (by the bank's name)
 // and writes the signed-in user's record back to the user base.
-WriteBackResult storeTestMark(AppState& state, const QString& userBasePath);
+WriteBackResult storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
+                              const QString& userBasePath);

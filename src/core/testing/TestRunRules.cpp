@@ -1,6 +1,6 @@
 #include "core/testing/TestRunRules.h"
 
-#include "core/shell/AppState.h"
+#include "core/users/UserSession.h"
 #include "core/testing/Grading.h"
 
 namespace testrun {
@@ -54,10 +54,9 @@ void finish(TestRun& run)
     run.timeSpentText = timeSpentText(run.elapsedSeconds);
 }
 
-LiveHeader liveHeader(const AppState& state)
+LiveHeader liveHeader(const UserSession& user, const TestingState& testing)
 {
-    const TestingState& testing = state.testing;
-    return {state.userFirstName, state.userSurname,        testing.run.testName,
+    return {user.firstName, user.surname,        testing.run.testName,
             testing.bank.count(), testing.run.correctCount, testing.run.grade};
 }
 

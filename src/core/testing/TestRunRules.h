@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct AppState;
+struct UserSession;
 
 // The steps of one test run, in the order the runner takes them. Files are
 // written by the caller through the live-file writers, from `liveHeader`.
@@ -24,7 +24,7 @@ bool recordAnswer(TestingState& testing, int chosen);
 // Grade, percent and time spent of the finished run.
 void finish(TestRun& run);
 
-LiveHeader liveHeader(const AppState& state);
+LiveHeader liveHeader(const UserSession& user, const TestingState& testing);
 
 // Whether a pause is due before the question about to be shown.
 bool pauseDue(const TestRun& run);

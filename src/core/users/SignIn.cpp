@@ -1,6 +1,6 @@
 #include "core/users/SignIn.h"
 
-#include "core/shell/AppState.h"
+#include "core/users/UserSession.h"
 
 LookupOutcome findUser(const UserBase& base, const QString& first, const QString& surname, const QString& password)
 {
@@ -19,12 +19,12 @@ LookupOutcome findUser(const UserBase& base, const QString& first, const QString
     return outcome;
 }
 
-void signIn(AppState& state, const UserRecord& record)
+void signIn(UserSession& user, const UserRecord& record)
 {
-    state.userFirstName = record.first;
-    state.userSurname = record.second;
-    state.userPassword = record.pass;
-    state.userBookmark = record.zak;
+    user.firstName = record.first;
+    user.surname = record.second;
+    user.password = record.pass;
+    user.bookmark = record.zak;
     for (int slot = 1; slot <= UserRecord::kSlots; ++slot)
-        state.userScores[slot] = record.marks[slot].scoreText();
+        user.scores[slot] = record.marks[slot].scoreText();
 }

@@ -2,7 +2,7 @@
 
 #include "core/users/UserBase.h"
 
-struct AppState;
+struct UserSession;
 
 // The lookup behind the identification window's OK.
 struct LookupOutcome {
@@ -17,5 +17,5 @@ struct LookupOutcome {
 // with both names decides, whatever later records hold.
 LookupOutcome findUser(const UserBase& base, const QString& first, const QString& surname, const QString& password);
 
-// Fills the signed-in user's fields of the program state from a record.
-void signIn(AppState& state, const UserRecord& record);
+// Makes the record's user the signed-in one.
+void signIn(UserSession& user, const UserRecord& record);

@@ -1,9 +1,9 @@
 #include "core/users/WriteBack.h"
 
-#include "core/shell/AppState.h"
+#include "core/users/UserSession.h"
 #include "core/users/UserBase.h"
 
-WriteBackResult writeBack(const QString& userBasePath, const AppState& state)
+WriteBackResult writeBack(const QString& userBasePath, const UserSession& user)
 {
     UserBase base;
     if (!base.load(userBasePath))
@@ -12,11 +12,11 @@ WriteBackResult writeBack(const QString& userBasePath, const AppState& state)
         return WriteBackResult::BaseDamaged;
     for (int index = 1; index <= base.count(); ++index) {
         UserRecord& record = base.record(index);
-        if (record.second != state.userSurname || record.first != state.userFirstName)
+        if (record.second != user.surname || record.first != user.firstName)
             continue;
         for (int slot = 1; slot <= UserRecord::kSlots; ++slot)
-            record.marks[slot] = Mark::fromText(state.userScores[slot]);
-        record.zak = state.userBookmark;
+            record.marks[slot] = Mark::fromText(user.scores[slot]);
+        record.zak = user.bookmark;
         return base.save(userBasePath, false) == UserBase::SaveResult::Saved ? WriteBackResult::Stored
                                                                              : WriteBackResult::WriteFailed;
     }

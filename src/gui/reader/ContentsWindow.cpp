@@ -115,7 +115,7 @@ bool frmChGlava::load()
         return false;
     if (!contents_.unplacedLines().isEmpty())
         showWarning(context_, unplacedLinesText(path, contents_.unplacedLines()));
-    btnZaklad->setVisible(!context_.state.userBookmark.isEmpty());
+    btnZaklad->setVisible(!context_.state.user.bookmark.isEmpty());
     buildTree();
     return true;
 }
@@ -137,7 +137,7 @@ void frmChGlava::showEvent(QShowEvent* event)
     // Every showing refreshes the pictures and the bookmark button; the tree
     // stays as the student left it.
     skins_->resetToNeutral();
-    btnZaklad->setVisible(!context_.state.userBookmark.isEmpty());
+    btnZaklad->setVisible(!context_.state.user.bookmark.isEmpty());
     QWidget::showEvent(event);
 }
 
@@ -157,7 +157,7 @@ void frmChGlava::openSelected()
 void frmChGlava::openBookmark()
 {
     context_.sounds.play(Effect::Click);
-    context_.state.reader.currentPage = context_.state.userBookmark;
+    context_.state.reader.currentPage = context_.state.user.bookmark;
     handOverToReader();
 }
 

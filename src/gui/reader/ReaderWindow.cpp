@@ -66,7 +66,7 @@ frmReadLearn::frmReadLearn(AppContext& context)
 
     // Opening.
     WebBrowser1->move(0, kBrowserTop);
-    btnZaklad2->setEnabled(!context_.state.userBookmark.isEmpty());
+    btnZaklad2->setEnabled(!context_.state.user.bookmark.isEmpty());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     colours.setColor(QPalette::Button, kBackground);
@@ -163,16 +163,16 @@ void frmReadLearn::step(bool forward)
 
 void frmReadLearn::layBookmark()
 {
-    context_.state.userBookmark = context_.state.reader.currentPage;
+    context_.state.user.bookmark = context_.state.reader.currentPage;
     btnZaklad2->setEnabled(true);
-    const WriteBackResult result = writeBack(context_.data().file(datafiles::userBase()), context_.state);
+    const WriteBackResult result = writeBack(context_.data().file(datafiles::userBase()), context_.state.user);
     if (result != WriteBackResult::Stored)
         showWarning(context_, writeBackFailureText(result));
 }
 
 void frmReadLearn::goToBookmark()
 {
-    context_.state.reader.currentPage = context_.state.userBookmark;
+    context_.state.reader.currentPage = context_.state.user.bookmark;
     showCurrentPage();
 }
 

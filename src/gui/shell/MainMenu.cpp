@@ -179,7 +179,7 @@ void frmMain::load()
 
 void frmMain::applyAdministratorRule()
 {
-    btnBOSS->setVisible(context_.state.isAdministrator());
+    btnBOSS->setVisible(context_.state.user.isAdministrator());
 }
 
 void frmMain::openMode(QWidget* (*opener)(AppContext&))
@@ -192,7 +192,7 @@ void frmMain::openMode(QWidget* (*opener)(AppContext&))
 void frmMain::switchUser()
 {
     context_.sounds.play(Effect::Open);
-    context_.state.switchingUser = true;
+    context_.state.user.switchingUser = true;
     auto* identification = context_.window<id_reader>(QStringLiteral("id_reader"));
     if (!identification) {
         identification = new id_reader(context_);

@@ -34,7 +34,7 @@ int runStartUp(AppContext& context, const std::function<int()>& eventLoop)
     AppState& state = context.state;
     state.soundOn = true;
     state.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
-    state.switchingUser = false;
+    state.user.switchingUser = false;
     state.reader.contentsFromReader = false;
 
     const QString userBase = context.data().file(datafiles::userBase());

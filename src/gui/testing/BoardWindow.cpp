@@ -40,7 +40,7 @@ frmDOSTIG::frmDOSTIG(AppContext& context)
     setFixedSize(kWidth, kHeight);
 
     const AppState& state = context_.state;
-    const QString who = state.userSurname + QStringLiteral("  ") + state.userFirstName;
+    const QString who = state.user.surname + QStringLiteral("  ") + state.user.firstName;
     setWindowTitle(QStringLiteral("Доска почета пользователя: ") + who);
 
     auto* title = new QLabel(windowTitle(), this);
@@ -68,7 +68,7 @@ frmDOSTIG::frmDOSTIG(AppContext& context)
     SpiS2->setGeometry(438, listTop, kWidth - 458, listHeight);
     for (int slot = 1; slot <= knowntests::kCount; ++slot) {
         SpiS1->addItem(QString::fromUtf16(knowntests::at(slot).boardRow));
-        SpiS2->addItem(markWord(state.userScores[slot]));
+        SpiS2->addItem(markWord(state.user.scores[slot]));
     }
     // The name and its mark are highlighted together.
     connect(SpiS1, &QListWidget::currentRowChanged, SpiS2, [this](int row) { SpiS2->setCurrentRow(row); });

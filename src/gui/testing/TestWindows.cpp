@@ -57,7 +57,7 @@ void closePicture(AppContext& context)
 
 void storeMark(AppContext& context)
 {
-    const WriteBackResult result = storeTestMark(context.state, context.data().file(datafiles::userBase()));
+    const WriteBackResult result = storeTestMark(context.state.testing.run, context.state.catalogue, context.state.user, context.data().file(datafiles::userBase()));
     if (result != WriteBackResult::Stored)
         showWarning(context, writeBackFailureText(result));
 }
@@ -65,14 +65,14 @@ void storeMark(AppContext& context)
 void writeLiveTestState(AppContext& context)
 {
     const QString path = context.data().file(datafiles::liveTestState());
-    if (!::writeLiveTestState(path, testrun::liveHeader(context.state), context.state.testing.run.questionNumber))
+    if (!::writeLiveTestState(path, testrun::liveHeader(context.state.user, context.state.testing), context.state.testing.run.questionNumber))
         qWarning() << "could not write" << path;
 }
 
 void writeAnswerLog(AppContext& context)
 {
     const QString path = context.data().file(datafiles::answerLog());
-    if (!::writeAnswerLog(path, testrun::liveHeader(context.state), context.state.testing.answerLog))
+    if (!::writeAnswerLog(path, testrun::liveHeader(context.state.user, context.state.testing), context.state.testing.answerLog))
         qWarning() << "could not write" << path;
 }
 

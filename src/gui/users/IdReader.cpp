@@ -140,7 +140,7 @@ void id_reader::load()
     Метка3->setText(QStringLiteral("Пароль"));
     clearBoxes();
     applyRememberedLogin();
-    if (context_.state.switchingUser) {
+    if (context_.state.user.switchingUser) {
         clearBoxes();
         if (context_.mainMenu)
             context_.mainMenu->hide();
@@ -265,8 +265,8 @@ void id_reader::lookUp()
 
 void id_reader::completeSignIn(const UserRecord& record)
 {
-    signIn(context_.state, record);
-    if (context_.state.switchingUser)
+    signIn(context_.state.user, record);
+    if (context_.state.user.switchingUser)
         context_.showMainMenu(); // the menu applies the administrator rule as it shows
     hide();
 }
@@ -286,7 +286,7 @@ void id_reader::registerNewUser()
 void id_reader::cancel()
 {
     context_.sounds.play(Effect::Cancel);
-    if (!context_.state.switchingUser) {
+    if (!context_.state.user.switchingUser) {
         cancelledAtStartUp_ = true;
         done(QDialog::Rejected);
         return;
@@ -324,7 +324,7 @@ bool id_reader::eventFilter(QObject* watched, QEvent* event)
 
 void id_reader::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && context_.state.switchingUser &&
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && context_.state.user.switchingUser &&
         context_.mainMenu)
         context_.mainMenu->hide();
     QDialog::changeEvent(event);
