@@ -6,8 +6,8 @@
 #include "gui/reader/CourseBrowser.h"
 #include "gui/reader/ReaderModes.h"
 #include "gui/reader/ReaderWindow.h"
-#include "gui/shell/MessageWindows.h"
-#include "gui/shell/Modes.h"
+#include "gui/common/MessageWindows.h"
+#include "gui/reader/ReaderModes.h"
 #include "support/GuiTestKit.h"
 
 #include <QApplication>
@@ -70,7 +70,7 @@ private:
     frmReadLearn* openReaderOn(const QString& page)
     {
         kit->state.reader.currentPage = page;
-        return readerwindows::showReader(*kit->context);
+        return readerwindows::showReader(kit->reader());
     }
 
     QString shownText(frmReadLearn* window) const { return window->WebBrowser1->toPlainText(); }
@@ -110,7 +110,7 @@ private slots:
 
     void buildsTheTreeAndOpensTheChosenNode()
     {
-        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(*kit->context));
+        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
         QVERIFY(contents && contents->isVisible());
         QCOMPARE(contents->windowTitle(), QStringLiteral("Содержание"));
         QVERIFY(!contents->btnZaklad->isVisible());
@@ -269,7 +269,7 @@ private slots:
     void cancelReturnsWhereTheContentsWereOpenedFrom()
     {
         // From the main menu: cancel closes the window and the menu returns.
-        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(*kit->context));
+        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
         contents->tv1->topLevelItem(0)->setExpanded(true);
         clickOn(contents->btnCancel);
         QVERIFY(!contents->isVisible());
@@ -278,7 +278,7 @@ private slots:
         deleteClosedWindows();
 
         // Opened again it is built anew, collapsed.
-        contents = qobject_cast<frmChGlava*>(modes::openContents(*kit->context));
+        contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
         QTreeWidgetItem* root = contents->tv1->topLevelItem(0);
         QVERIFY(!root->isExpanded());
         root->setExpanded(true);
@@ -318,7 +318,7 @@ private slots:
             warning = dialog.findChild<QLabel*>(QStringLiteral("lab_info"))->text();
             dialog.accept();
         });
-        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(*kit->context));
+        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
         QVERIFY(contents);
         QVERIFY(warning.contains(QStringLiteral("Не показаны строки: 52, 53.")));
         QCOMPARE(contents->tv1->topLevelItem(0)->childCount(), 25);
@@ -327,7 +327,7 @@ private slots:
     void aMissingContentsFileIsReportedAndNothingOpens()
     {
         QFile::remove(kit->data.path(QStringLiteral("soderjanie.txt")));
-        QVERIFY(!modes::openContents(*kit->context));
+        QVERIFY(!modes::openContents(kit->reader()));
         QCOMPARE(kit->modalsShown, QStringList{QStringLiteral("frmINFO")});
     }
 };

@@ -7,7 +7,7 @@
 #include "gui/reader/CourseBrowser.h"
 #include "gui/reader/HelpWindow.h"
 #include "gui/reader/ReaderModes.h"
-#include "gui/shell/Modes.h"
+#include "gui/reader/ReaderModes.h"
 #include "support/GuiTestKit.h"
 
 #include <QApplication>
@@ -50,8 +50,8 @@ private slots:
 
     void helpFromTheMenuReturnsToTheMenu()
     {
-        kit->state.helpFromConsole = true; // left from the console: the menu's opener clears it
-        QWidget* help = modes::openHelp(*kit->context);
+        kit->state.reader.helpFromConsole = true; // left from the console: the menu's opener clears it
+        QWidget* help = modes::openHelp(kit->reader());
         QCOMPARE(help->objectName(), QStringLiteral("frmHELP"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
         QVERIFY(help->isMaximized());
@@ -67,7 +67,7 @@ private slots:
     {
         QWidget console;
         console.show();
-        QWidget* help = modes::openConsoleHelp(*kit->context, &console);
+        QWidget* help = modes::openConsoleHelp(kit->reader(), &console);
         QVERIFY(!console.isVisible());
         QVERIFY(shownText(help, "WebBrowser2").contains(QStringLiteral("Сетевая версия")));
 
@@ -75,7 +75,7 @@ private slots:
         help->close();
         QVERIFY(console.isVisible());
         QVERIFY(!menu->isVisible());
-        QVERIFY(!kit->state.helpFromConsole);
+        QVERIFY(!kit->state.reader.helpFromConsole);
         QVERIFY(kit->sounds->played().isEmpty());
     }
 
@@ -84,7 +84,7 @@ private slots:
         kit->data.writeLines(QStringLiteral("htm/history.txt"), {QStringLiteral("Петров Иван  5"), QStringLiteral("Итого: 1")});
         QWidget report;
         report.setWindowIcon(QIcon(QPixmap(16, 16)));
-        QWidget* help = modes::openResultsHistory(*kit->context, &report);
+        QWidget* help = modes::openResultsHistory(kit->reader(), &report);
         QCOMPARE(help->windowTitle(), QStringLiteral("История сохраненных результатов тестов"));
         QCOMPARE(shownText(help, "WebBrowser2"), QStringLiteral("Петров Иван  5\nИтого: 1"));
 
@@ -98,7 +98,7 @@ private slots:
     void aMissingDocumentIsNamedInTheBrowser()
     {
         QFile::remove(kit->data.path(QStringLiteral("htm/help.htm")));
-        QWidget* help = modes::openHelp(*kit->context);
+        QWidget* help = modes::openHelp(kit->reader());
         QCOMPARE(shownText(help, "WebBrowser2"), QStringLiteral("Страница не найдена: help.htm"));
         help->close();
     }
@@ -116,7 +116,7 @@ private slots:
 
     void helpKeepsItsBrowserWhenShrunkBelowTheButtonStrip()
     {
-        QWidget* help = modes::openHelp(*kit->context);
+        QWidget* help = modes::openHelp(kit->reader());
         help->showNormal();
         help->resize(600, 400);
         auto* browser = child<CourseBrowser>(help, QStringLiteral("WebBrowser2"));
@@ -129,7 +129,7 @@ private slots:
 
     void aboutShowsBothPagesAndClosingEarlyPlaysNoTune()
     {
-        auto* about = qobject_cast<frmWebABOUT*>(modes::openAbout(*kit->context));
+        auto* about = qobject_cast<frmWebABOUT*>(modes::openAbout(kit->reader()));
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе и создателях"));
         QVERIFY(shownText(about, "brOUser2").contains(QStringLiteral("О программе")));
@@ -146,7 +146,7 @@ private slots:
     {
         for (int opening = 0; opening < 2; ++opening) {
             kit->sounds->clearPlayed();
-            auto* about = qobject_cast<frmWebABOUT*>(modes::openAbout(*kit->context));
+            auto* about = qobject_cast<frmWebABOUT*>(modes::openAbout(kit->reader()));
             QVERIFY(about->TIMer->isActive());
             about->startTune();
             QVERIFY(!about->TIMer->isActive());

@@ -2,10 +2,11 @@
 
 #include "core/common/LineFile.h"
 #include "gui/common/SkinButton.h"
-#include "gui/shell/MainMenu.h"
-#include "gui/shell/Splash.h"
+#include "gui/shell/MainMenuWindow.h"
+#include "gui/shell/Navigator.h"
+#include "gui/shell/SplashWindow.h"
 #include "gui/shell/StartUp.h"
-#include "gui/users/IdReader.h"
+#include "gui/users/IdentificationWindow.h"
 #include "support/GuiTestKit.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ private slots:
 
     void signsInWithTheKeyboardAlone()
     {
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -106,7 +107,7 @@ private slots:
 
     void registersWithTheKeyboardAlone()
     {
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -125,7 +126,7 @@ private slots:
 
     void explainsWhatIsMissingOrWrong()
     {
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         window.show();
         clickOn(window.Комманда1);
         QCOMPARE(window.Метка4->text(), QString("Необходимо ввести имя и фамилию!"));
@@ -152,7 +153,7 @@ private slots:
 
     void registersANewUserOnTheSecondPress()
     {
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         window.show();
         window.Текст1->setText("Олег");
         window.Текст2->setText("Лисицын");
@@ -176,7 +177,7 @@ private slots:
 
     void aSecondPressWithOtherNamesLooksUpAgain()
     {
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         window.Текст1->setText("Олег");
         window.Текст2->setText("Лисицын");
         window.Текст3->setText("777");
@@ -193,7 +194,7 @@ private slots:
     {
         kit->data.writeLines("jpg/2_17.jpg", base({record("admin", "admin", "root"), record("Иван", "Петров", "1")}));
         const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         window.Текст1->setText("Олег");
         window.Текст2->setText("Лисицын");
         window.Текст3->setText("7");
@@ -207,7 +208,7 @@ private slots:
     void remembersTheIdentityOnlyWhileTicked()
     {
         {
-            id_reader window(*kit->context);
+            IdentificationWindow window(*kit->context, kit->state.user);
             window.Текст1->setText("Иван");
             window.Текст2->setText("Петров");
             window.Текст3->setText("1111");
@@ -216,14 +217,14 @@ private slots:
             QCOMPARE(window.remem_LAB->text(), QString("Уберите галочку, чтобы не сохранять ФИО и пароль."));
         }
         {
-            id_reader window(*kit->context);
+            IdentificationWindow window(*kit->context, kit->state.user);
             QCOMPARE(window.Текст1->text(), QString("Иван"));
             QCOMPARE(window.Текст3->echoMode(), QLineEdit::Password);
             QVERIFY(!window.id_timer->isActive());
             clickOn(window.FIOremember);
             QCOMPARE(kit->data.readLines("jpg/sv11.jpg"), (QStringList{" 0 ", "Иван", "Петров", ""}));
         }
-        id_reader window(*kit->context);
+        IdentificationWindow window(*kit->context, kit->state.user);
         QVERIFY(window.Текст1->text().isEmpty());
         QVERIFY(!window.FIOremember->isChecked());
     }
@@ -232,12 +233,12 @@ private slots:
     {
         GuiTestKit& k = *kit;
         k.answerNextModal([](QDialog& dialog) {
-            auto& window = static_cast<id_reader&>(dialog);
+            auto& window = static_cast<IdentificationWindow&>(dialog);
             window.Текст1->setText("Иван");
             window.FIOremember->setChecked(true);
             clickOn(window.Комманда2);
         });
-        QCOMPARE(runStartUp(*k.context, [] { return 7; }), 0);
+        QCOMPARE(runStartUp(k.state, *k.context, [] { return 7; }), 0);
         QCOMPARE(k.modalsShown, QStringList{"id_reader"});
         QVERIFY(!k.data.exists("jpg/sv11.jpg"));
         QCOMPARE(k.sounds->played(), QList<Effect>{Effect::Cancel});
@@ -249,17 +250,17 @@ private slots:
         kit->data.writeLines("curr_test.ini", {"stale"});
         kit->data.writeLines("temp1.ini", {"stale"});
         kit->answerNextModal([](QDialog& dialog) {
-            auto& window = static_cast<id_reader&>(dialog);
+            auto& window = static_cast<IdentificationWindow&>(dialog);
             window.Текст1->setText("Иван");
             window.Текст2->setText("Петров");
             window.Текст3->setText("1111");
             clickOn(window.Комманда1);
         });
         bool menuShownAfterSplash = false;
-        const int code = runStartUp(*kit->context, [&] {
+        const int code = runStartUp(kit->state, *kit->context, [&] {
             // Stand-in for the 1.5 s clock: fire the splash's timer.
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* splash = qobject_cast<frmSplash*>(w); splash && splash->Часы1->isActive()) {
+                if (auto* splash = qobject_cast<SplashWindow*>(w); splash && splash->Часы1->isActive()) {
                     if (splash->Часы1->interval() == 1500)
                         splash->finish();
                 }
@@ -269,7 +270,7 @@ private slots:
         });
         QCOMPARE(code, 0);
         QVERIFY(menuShownAfterSplash);
-        QCOMPARE(kit->state.showErrorsMode, 3);
+        QCOMPARE(kit->state.testing.showErrorsMode, 3);
         QVERIFY(!kit->data.exists("curr_test.ini"));
         QVERIFY(!kit->data.exists("temp1.ini"));
         QCOMPARE(kit->sounds->played().last(), Effect::Thanks);
@@ -289,7 +290,7 @@ private slots:
         QFile::remove(kit->data.path(missing));
         if (missing != "jpg/2_17.jpg")
             kit->answerNextModal([](QDialog& dialog) {
-                auto& window = static_cast<id_reader&>(dialog);
+                auto& window = static_cast<IdentificationWindow&>(dialog);
                 window.Текст1->setText("admin");
                 window.Текст2->setText("admin");
                 window.Текст3->setText("root");
@@ -301,7 +302,7 @@ private slots:
             dialog.accept();
         });
         bool loopRan = false;
-        QCOMPARE(runStartUp(*kit->context, [&] { return loopRan = true, 0; }), 1);
+        QCOMPARE(runStartUp(kit->state, *kit->context, [&] { return loopRan = true, 0; }), 1);
         QVERIFY(!loopRan);
         QCOMPARE(kit->modalsShown.last(), QString("startFailure"));
         QVERIFY2(message.contains(QFileInfo(missing).fileName()), qPrintable(message));
@@ -310,68 +311,69 @@ private slots:
     void administrationButtonFollowsTheSignedInUser()
     {
         kit->state.user.firstName = kit->state.user.surname = "admin";
-        frmMain menu(*kit->context);
-        kit->context->mainMenu = &menu;
+        MainMenuWindow menu(*kit->context, kit->state);
+        Navigator navigator(kit->state, *kit->context);
+        navigator.attachMainMenu(&menu);
         QVERIFY(menu.loadFailure().isEmpty());
         menu.show();
-        QVERIFY(menu.btnBOSS->isVisible());
+        QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
 
-        clickOn(menu.btNEW);
+        clickOn(child<SkinButton>(&menu, "btNEW"));
         QVERIFY(kit->state.user.switchingUser);
         QVERIFY(menu.isHidden());
-        auto* identification = kit->context->window<id_reader>("id_reader");
+        auto* identification = kit->context->window<IdentificationWindow>("id_reader");
         QVERIFY(identification && identification->isVisible());
         identification->Текст1->setText("Иван");
         identification->Текст2->setText("Петров");
         identification->Текст3->setText("1111");
         clickOn(identification->Комманда1);
         QVERIFY(menu.isVisible());
-        QVERIFY(!menu.btnBOSS->isVisible());
+        QVERIFY(!child<SkinButton>(&menu, "btnBOSS")->isVisible());
 
         // Cancel while switching returns to the menu with the same user.
-        clickOn(menu.btNEW);
+        clickOn(child<SkinButton>(&menu, "btNEW"));
         QVERIFY(identification->Текст1->text().isEmpty());
         clickOn(identification->Комманда2);
         QVERIFY(menu.isVisible());
         QCOMPARE(kit->state.user.firstName, QString("Иван"));
 
-        clickOn(menu.btNEW);
+        clickOn(child<SkinButton>(&menu, "btNEW"));
         identification->Текст1->setText("admin");
         identification->Текст2->setText("admin");
         identification->Текст3->setText("root");
         clickOn(identification->Комманда1);
-        QVERIFY(menu.btnBOSS->isVisible());
+        QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
         delete identification;
     }
 
     void buttonsLightAndExplainThemselves()
     {
-        frmMain menu(*kit->context);
+        MainMenuWindow menu(*kit->context, kit->state);
         menu.show();
-        QTest::mouseMove(menu.btTESTS);
-        QVERIFY(menu.btTESTS->isLit());
-        QCOMPARE(menu.sbStatusBar->text(), QString("Выбрать тест для проверки знаний"));
-        QTest::mouseMove(menu.btHELP);
-        QVERIFY(menu.btHELP->isLit());
-        QVERIFY(!menu.btTESTS->isLit());
-        QTest::mouseMove(menu.p_BOX);
-        QVERIFY(!menu.btHELP->isLit());
-        QCOMPARE(menu.sbStatusBar->text(), QString("Выбери режим работы, нажав на одну из кнопок слева"));
+        QTest::mouseMove(child<SkinButton>(&menu, "btTESTS"));
+        QVERIFY(child<SkinButton>(&menu, "btTESTS")->isLit());
+        QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Выбрать тест для проверки знаний"));
+        QTest::mouseMove(child<SkinButton>(&menu, "btHELP"));
+        QVERIFY(child<SkinButton>(&menu, "btHELP")->isLit());
+        QVERIFY(!child<SkinButton>(&menu, "btTESTS")->isLit());
+        QTest::mouseMove(child<QLabel>(&menu, "p_BOX"));
+        QVERIFY(!child<SkinButton>(&menu, "btHELP")->isLit());
+        QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Выбери режим работы, нажав на одну из кнопок слева"));
     }
 
     void exitWaitsForItsSoundUnlessSoundIsOff()
     {
-        frmMain menu(*kit->context);
+        MainMenuWindow menu(*kit->context, kit->state);
         QList<int> ends;
         kit->context->endProgram = [&](int code) { ends << code; };
-        clickOn(menu.btEXIT);
+        clickOn(child<SkinButton>(&menu, "btEXIT"));
         QCOMPARE(ends, QList<int>{0});
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Exit});
 
         kit->sounds->clearPlayed();
-        clickOn(menu.SOUNDchek);
-        QVERIFY(!kit->state.soundOn);
-        clickOn(menu.btEXIT);
+        clickOn(child<QCheckBox>(&menu, "SOUNDchek"));
+        QVERIFY(!kit->state.common.soundOn);
+        clickOn(child<SkinButton>(&menu, "btEXIT"));
         QCOMPARE(ends.size(), 2);
         QVERIFY(kit->sounds->played().isEmpty());
     }

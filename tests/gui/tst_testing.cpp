@@ -3,7 +3,7 @@
 
 #include "core/testing/TestCatalogue.h"
 #include "gui/common/SkinButton.h"
-#include "gui/shell/Modes.h"
+#include "gui/testing/TestingModes.h"
 #include "gui/testing/BoardWindow.h"
 #include "gui/testing/ErrorReviewWindow.h"
 #include "gui/testing/IntroWindow.h"
@@ -75,7 +75,7 @@ private:
 
     frmTestCh* openChoiceOfSignals()
     {
-        auto* choice = qobject_cast<frmTestCh*>(modes::openTestChoice(context()));
+        auto* choice = qobject_cast<frmTestCh*>(modes::openTestChoice(kit->testing()));
         choice->coMBO1->setCurrentIndex(1);
         emit choice->coMBO1->activated(1);
         return choice;
@@ -112,7 +112,7 @@ private slots:
         kit->context->mainMenu = menu.get();
         beeps = 0;
         kit->data.writeStandardCatalogue();
-        loadCatalogue(kit->data.path("jpg/14_15.jpg"), kit->state.catalogue);
+        loadCatalogue(kit->data.path("jpg/14_15.jpg"), kit->state.testing.catalogue);
         QStringList base{"predel", " 3 "};
         base << record("Иван", "Петров", {"", "5", "3"}) << record("Анна", "Смирнова", {" 4 "})
              << record("", "", {});
@@ -138,7 +138,7 @@ private slots:
 
     void choiceListsTheCatalogueAndDescribesTheChoice()
     {
-        auto* choice = qobject_cast<frmTestCh*>(modes::openTestChoice(context()));
+        auto* choice = qobject_cast<frmTestCh*>(modes::openTestChoice(kit->testing()));
         QVERIFY(choice);
         QCOMPARE(choice->windowTitle(), "Выбор теста ");
         QCOMPARE(choice->coMBO1->count(), 14);
@@ -330,7 +330,7 @@ private slots:
     void pictureOpensBesideTheQuestionAndZooms()
     {
         testing().run.pictureName = "pic1";
-        auto* viewer = new PICview(context());
+        auto* viewer = new PICview(kit->testing());
         context().windows.insert("PICview", viewer);
         viewer->open(nullptr);
         QVERIFY(testing().run.pictureViewerOpen);
@@ -353,7 +353,7 @@ private slots:
 
         // A name leaving the picture folder is refused: a placeholder shows.
         testing().run.pictureName = "../2_17";
-        auto* refused = new PICview(context());
+        auto* refused = new PICview(kit->testing());
         context().windows.insert("PICview", refused);
         refused->open(nullptr);
         QCOMPARE(refused->Image1->size(), QSize(180, 100));
@@ -388,7 +388,7 @@ private slots:
         kit->state.user.scores[1] = "4";
         kit->state.user.scores[16] = "5";
         kit->sounds->clearPlayed();
-        auto* board = qobject_cast<frmDOSTIG*>(modes::openBoard(context()));
+        auto* board = qobject_cast<frmDOSTIG*>(modes::openBoard(kit->testing()));
         QVERIFY(board);
         QCOMPARE(board->windowTitle(), "Доска почета пользователя: Петров  Иван");
         QCOMPARE(board->metka2->text(), "Результаты пользователя: Петров  Иван");

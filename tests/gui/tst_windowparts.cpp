@@ -3,7 +3,7 @@
 
 #include "gui/common/SkinButton.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/MessageWindows.h"
+#include "gui/common/MessageWindows.h"
 #include "support/GuiTestKit.h"
 
 #include <QImage>
@@ -29,14 +29,14 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(Effect, sound);
         GuiTestKit kit;
-        kit.state.confirmAnswer = !answer;
+        kit.state.common.confirmAnswer = !answer;
         QString question;
         kit.answerNextModal([&](QDialog& dialog) {
             question = child<QLabel>(&dialog, "m1")->text();
             clickOn(child<SkinButton>(&dialog, button));
         });
         QCOMPARE(askConfirmation(*kit.context, "Эта команда удалит всю информацию о пользователе."), answer);
-        QCOMPARE(kit.state.confirmAnswer, answer);
+        QCOMPARE(kit.state.common.confirmAnswer, answer);
         QCOMPARE(question, QString("Эта команда удалит всю информацию о пользователе."));
         QCOMPARE(kit.sounds->played(), QList<Effect>{sound});
     }
@@ -75,9 +75,9 @@ private slots:
         SkinButton read(data.path("jpg/skin"), "MAIN", "read", "Изучение");
         read.showHoverBitmap();
         QCOMPARE(read.size(), QSize(30, 20));
-        QCOMPARE(read.pixmap().toImage().pixelColor(5, 5), QColor(Qt::yellow));
+        QCOMPARE(read.grab().toImage().pixelColor(5, 5), QColor(Qt::yellow));
         read.showNormalBitmap();
-        QCOMPARE(read.pixmap().toImage().pixelColor(5, 5), QColor(Qt::blue));
+        QCOMPARE(read.grab().toImage().pixelColor(5, 5), QColor(Qt::blue));
 
         SkinButton missing(data.path("jpg/skin"), "main", "absent", "Выход");
         missing.showNormalBitmap();
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(beeps, 2); // no WAV files in this folder: the default sound instead
 
         kit.sounds->clearPlayed();
-        kit.state.soundOn = false;
+        kit.state.common.soundOn = false;
         kit.sounds->play(Effect::Open);
         kit.sounds->play(Effect::Exit); // synchronous, but nothing to wait for
         kit.sounds->play(Effect::Thanks);

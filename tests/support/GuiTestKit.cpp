@@ -2,12 +2,12 @@
 
 GuiTestKit::GuiTestKit()
 {
-    state.programFolder = data.programFolder();
-    state.skinFolder = data.path(QStringLiteral("jpg/skin"));
-    sounds = std::make_unique<SoundEffects>(data.path(QStringLiteral("wav")), state.soundOn);
+    state.common.programFolder = data.programFolder();
+    state.common.skinFolder = data.path(QStringLiteral("jpg/skin"));
+    sounds = std::make_unique<SoundEffects>(data.path(QStringLiteral("wav")), state.common.soundOn);
     sounds->setAudioAvailable(false);
     sounds->setBeep([] {});
-    context = std::make_unique<AppContext>(state, *sounds);
+    context = std::make_unique<AppContext>(state.common, *sounds);
     context->runModal = [this](QDialog& dialog) {
         modalsShown.append(dialog.objectName());
         if (answers_.isEmpty())

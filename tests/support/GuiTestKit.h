@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/shell/AppState.h"
-#include "gui/shell/AppContext.h"
+#include "gui/common/AppContext.h"
+#include "gui/reader/ReaderContext.h"
+#include "gui/testing/TestingContext.h"
 #include "platform/SoundEffects.h"
 #include "support/TempDataFolder.h"
 
@@ -23,6 +25,10 @@ public:
     AppState state;
     std::unique_ptr<SoundEffects> sounds;
     std::unique_ptr<AppContext> context;
+
+    // What the testing and reader windows are given over this state.
+    TestingContext testing() { return {*context, state.user, state.testing}; }
+    ReaderContext reader() { return {*context, state.user, state.reader}; }
 
     // The next modal window is handed to the next answer; with none queued
     // it is closed as a plain accept. Every modal window is recorded.

@@ -15,4 +15,6 @@ struct ReaderState {
     // The help window is showing the results history copy for the results
     // report, which it returns to and whose copy it deletes when it closes.
     bool showResultsHistory = false;
+    // The help window was opened from the network console and shows its page.
+    bool helpFromConsole = false;
 };

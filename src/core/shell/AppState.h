@@ -1,27 +1,16 @@
 #pragma once
 
+#include "core/common/CommonState.h"
 #include "core/reader/ReaderState.h"
-#include "core/testing/TestCatalogue.h"
 #include "core/testing/TestingState.h"
 #include "core/users/UserSession.h"
 
-#include <QString>
-
-// The program-wide record every window reads and writes, composed of each
-// subsystem's own state. A plain record on purpose: the rules that change it
-// live in the subsystem functions, which take only the part they need.
+// The program-wide record, composed of each subsystem's own state. A plain
+// record on purpose: the rules that change it live in the subsystem
+// functions, and each window is handed only the parts it uses.
 struct AppState {
-    QString programFolder;
-    QString skinFolder; // programFolder + "/data/jpg/skin"
-
-    bool soundOn = true;
-    bool confirmAnswer = false;
-    bool helpFromConsole = false;
-
-    int showErrorsMode = 1; // what the result window offers after a test
-
+    CommonState common;
     UserSession user;
-    TestCatalogue catalogue;
     TestingState testing;
     ReaderState reader;
 };

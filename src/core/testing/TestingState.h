@@ -2,6 +2,7 @@
 
 #include "core/testing/AnswerLog.h"
 #include "core/testing/QuestionBank.h"
+#include "core/testing/TestCatalogue.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct TestRun {
 
 // What the testing windows share while a test is prepared, run and graded.
 struct TestingState {
+    TestCatalogue catalogue;
+    int showErrorsMode = 1; // what the result window offers after a test
     TestRun run;
     QuestionBank bank;
     AnswerLog answerLog;

@@ -2,68 +2,116 @@
 
 #include "core/common/DataPath.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPixmap>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace {
+
+const QSize kTextButtonMinimum(90, 28);
+
+} // namespace
 
 SkinButton::SkinButton(const QString& skinFolder, const QString& area, const QString& name, const QString& caption,
                        QWidget* parent)
-    : QLabel(parent)
+    : QAbstractButton(parent)
     , folder_(datapath::resolve(skinFolder, area))
     , name_(name)
     , caption_(caption)
 {
     setObjectName(name);
+    setText(caption);
+    setAccessibleName(caption);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
-    setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void SkinButton::setHint(const QString& hint)
+{
+    hint_ = hint;
+    setAccessibleDescription(hint);
 }
 
 void SkinButton::showNormalBitmap()
 {
     lit_ = false;
-    showBitmap(name_ + QStringLiteral(".bmp"));
+    loadBitmap(name_ + QStringLiteral(".bmp"));
 }
 
 void SkinButton::showHoverBitmap()
 {
     lit_ = true;
-    showBitmap(name_ + QStringLiteral("_move.bmp"));
+    loadBitmap(name_ + QStringLiteral("_move.bmp"));
 }
 
-void SkinButton::showBitmap(const QString& fileName)
+void SkinButton::showStartingPicture(const QString& path)
 {
-    const QPixmap bitmap(datapath::resolve(folder_, fileName));
-    if (!bitmap.isNull()) {
-        setStyleSheet(QString());
-        setPixmap(bitmap);
-        setFixedSize(bitmap.size());
+    lit_ = false;
+    bitmap_ = QPixmap(path);
+    if (bitmap_.isNull()) {
+        showNormalBitmap();
         return;
     }
-    setPixmap(QPixmap());
-    setText(caption_);
-    setStyleSheet(lit_ ? QStringLiteral("QLabel{border:2px solid #ffd54a;background:#35507a;color:#fff;padding:4px;}")
-                       : QStringLiteral("QLabel{border:2px solid #8aa0c0;background:#22385a;color:#e8eef8;padding:4px;}"));
-    adjustSize();
-    setFixedSize(sizeHint().expandedTo(QSize(90, 28)));
+    setFixedSize(sizeHint());
+    update();
+}
+
+void SkinButton::loadBitmap(const QString& fileName)
+{
+    bitmap_ = QPixmap(datapath::resolve(folder_, fileName));
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize SkinButton::sizeHint() const
+{
+    if (!bitmap_.isNull())
+        return bitmap_.size();
+    const QSize text = fontMetrics().size(Qt::TextShowMnemonic, caption_);
+    return (text + QSize(16, 10)).expandedTo(kTextButtonMinimum);
+}
+
+void SkinButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!bitmap_.isNull()) {
+        painter.drawPixmap(0, 0, bitmap_);
+    } else {
+        painter.fillRect(rect(), lit_ ? QColor(0x35, 0x50, 0x7a) : QColor(0x22, 0x38, 0x5a));
+        painter.setPen(QPen(lit_ ? QColor(0xff, 0xd5, 0x4a) : QColor(0x8a, 0xa0, 0xc0), 2));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+        painter.setPen(lit_ ? Qt::white : QColor(0xe8, 0xee, 0xf8));
+        painter.drawText(rect(), Qt::AlignCenter, caption_);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void SkinButton::mouseMoveEvent(QMouseEvent* event)
 {
     emit pointerMoved();
+    QAbstractButton::mouseMoveEvent(event);
+}
+
+void SkinButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is not another press.
     event->accept();
 }
 
-void SkinButton::mousePressEvent(QMouseEvent* event)
+void SkinButton::keyPressEvent(QKeyEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void SkinButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

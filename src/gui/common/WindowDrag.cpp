@@ -8,11 +8,17 @@
 WindowDrag::WindowDrag(QWidget* window, const QList<QWidget*>& areas)
     : QObject(window)
     , window_(window)
-    , areas_(areas)
 {
     window_->installEventFilter(this);
-    for (QWidget* area : areas_)
+    addAreas(areas);
+}
+
+void WindowDrag::addAreas(const QList<QWidget*>& areas)
+{
+    for (QWidget* area : areas) {
+        areas_.append(area);
         area->installEventFilter(this);
+    }
 }
 
 bool WindowDrag::startsDrag(QObject* watched, const QPoint& globalPos) const
@@ -34,8 +40,11 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event)
         const QPoint global = mouse->globalPosition().toPoint();
         if (!startsDrag(watched, global))
             return false;
+        // The window manager's move ends only at a left-button release, so
+        // the other buttons move the window here, until their own release.
         QWindow* handle = window_->windowHandle();
-        manual_ = handle == nullptr || !handle->startSystemMove();
+        const bool systemMove = mouse->button() == Qt::LeftButton && handle && handle->startSystemMove();
+        manual_ = !systemMove;
         grabOffset_ = global - window_->pos();
         return true;
     }

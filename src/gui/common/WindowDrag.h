@@ -8,12 +8,15 @@ class QWidget;
 
 // Lets a borderless window be moved by pressing any mouse button on its
 // background or on the areas it names, as if its title bar had been pressed.
-// The window manager moves it where there is one; without one (a virtual
-// display) the window follows the pointer itself.
+// The window manager moves it for the left button where there is one; for the
+// other buttons, and without a window manager (a virtual display), the window
+// follows the pointer itself until the button is released.
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
     explicit WindowDrag(QWidget* window, const QList<QWidget*>& areas = {});
+
+    void addAreas(const QList<QWidget*>& areas);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,7 +3,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/Twips.h"
 #include "gui/reader/CourseBrowser.h"
-#include "gui/shell/AppContext.h"
+#include "gui/reader/ReaderContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
@@ -27,7 +27,7 @@ CourseBrowser* addPage(QWidget* window, const char* name, const QRect& twipsArea
 
 } // namespace
 
-frmWebABOUT::frmWebABOUT(AppContext& context)
+frmWebABOUT::frmWebABOUT(const ReaderContext& context)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , context_(context)
 {
@@ -47,7 +47,7 @@ frmWebABOUT::frmWebABOUT(AppContext& context)
     brOUser2 = addPage(this, "brOUser2", QRect(-180, -2430, 8340, 9420));
     brOUser3 = addPage(this, "brOUser3", QRect(-2475, 5265, 12165, 2400));
 
-    Комманда1 = new SkinButton(context_.state.skinFolder, QStringLiteral("help"), QStringLiteral("return"),
+    Комманда1 = new SkinButton(context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"),
                                QStringLiteral("Вернуться"), this);
     Комманда1->setObjectName(QStringLiteral("Комманда1"));
     Комманда1->move(twips(1298), twips(7730));
@@ -60,21 +60,21 @@ frmWebABOUT::frmWebABOUT(AppContext& context)
 
     // Loading.
     Комманда1->showNormalBitmap();
-    brOUser2->showFile(context_.data().file(QStringLiteral("htm\\about\\about.htm")));
-    brOUser3->showFile(context_.data().file(QStringLiteral("htm\\about\\1\\about.htm")));
+    brOUser2->showFile(context_.app.data().file(QStringLiteral("htm\\about\\about.htm")));
+    brOUser3->showFile(context_.app.data().file(QStringLiteral("htm\\about\\1\\about.htm")));
     TIMer->start();
 }
 
 void frmWebABOUT::startTune()
 {
-    context_.sounds.play(Effect::Pause);
+    context_.app.sounds.play(Effect::Pause);
     TIMer->stop();
 }
 
 void frmWebABOUT::closeEvent(QCloseEvent* event)
 {
     TIMer->stop();
-    context_.sounds.play(Effect::Close);
-    context_.showMainMenu();
+    context_.app.sounds.play(Effect::Close);
+    context_.app.showMainMenu();
     event->accept();
 }

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppContext;
+#include "gui/reader/ReaderContext.h"
 class CourseBrowser;
 class QTimer;
 class SkinButton;
@@ -12,7 +12,7 @@ class SkinButton;
 class frmWebABOUT : public QWidget {
     Q_OBJECT
 public:
-    explicit frmWebABOUT(AppContext& context);
+    explicit frmWebABOUT(const ReaderContext& context);
 
     CourseBrowser* brOUser2;
     CourseBrowser* brOUser3;
@@ -27,5 +27,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    AppContext& context_;
+    ReaderContext context_;
 };

@@ -7,8 +7,8 @@
 #include "gui/common/Twips.h"
 #include "gui/common/WindowDrag.h"
 #include "gui/reader/ReaderModes.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MessageWindows.h"
+#include "gui/reader/ReaderContext.h"
+#include "gui/common/MessageWindows.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
@@ -45,7 +45,7 @@ QString unplacedLinesText(const QString& path, const QList<int>& lines)
 
 } // namespace
 
-frmChGlava::frmChGlava(AppContext& context)
+frmChGlava::frmChGlava(const ReaderContext& context)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
     , context_(context)
 {
@@ -78,7 +78,7 @@ frmChGlava::frmChGlava(AppContext& context)
 
     skins_ = new SkinSet(this, labDown, kNeutralHint);
     const auto addButton = [this](const char* name, const QString& bitmap, const QString& caption, const QString& hint) {
-        auto* button = new SkinButton(context_.state.skinFolder, QStringLiteral("soderj"), bitmap, caption, this);
+        auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("soderj"), bitmap, caption, this);
         button->setObjectName(QString::fromLatin1(name));
         button->setHint(hint);
         skins_->add(button);
@@ -110,12 +110,12 @@ frmChGlava::frmChGlava(AppContext& context)
 
 bool frmChGlava::load()
 {
-    const QString path = context_.data().file(QStringLiteral("soderjanie.txt"));
+    const QString path = context_.app.data().file(QStringLiteral("soderjanie.txt"));
     if (!contents_.load(path))
         return false;
     if (!contents_.unplacedLines().isEmpty())
-        showWarning(context_, unplacedLinesText(path, contents_.unplacedLines()));
-    btnZaklad->setVisible(!context_.state.user.bookmark.isEmpty());
+        showWarning(context_.app, unplacedLinesText(path, contents_.unplacedLines()));
+    btnZaklad->setVisible(!context_.user.bookmark.isEmpty());
     buildTree();
     return true;
 }
@@ -137,7 +137,7 @@ void frmChGlava::showEvent(QShowEvent* event)
     // Every showing refreshes the pictures and the bookmark button; the tree
     // stays as the student left it.
     skins_->resetToNeutral();
-    btnZaklad->setVisible(!context_.state.user.bookmark.isEmpty());
+    btnZaklad->setVisible(!context_.user.bookmark.isEmpty());
     QWidget::showEvent(event);
 }
 
@@ -149,30 +149,30 @@ void frmChGlava::openSelected()
     const QString page = selected.isEmpty() ? QString() : contents_.pageFor(selected.first()->text(0));
     if (page.isEmpty())
         return; // nothing chosen yet: the hint line already says what to do
-    context_.sounds.play(Effect::Click);
-    context_.state.reader.currentPage = page;
+    context_.app.sounds.play(Effect::Click);
+    context_.reader.currentPage = page;
     handOverToReader();
 }
 
 void frmChGlava::openBookmark()
 {
-    context_.sounds.play(Effect::Click);
-    context_.state.reader.currentPage = context_.state.user.bookmark;
+    context_.app.sounds.play(Effect::Click);
+    context_.reader.currentPage = context_.user.bookmark;
     handOverToReader();
 }
 
 void frmChGlava::cancel()
 {
-    if (context_.state.reader.contentsFromReader)
+    if (context_.reader.contentsFromReader)
         handOverToReader();
     else
         close();
-    context_.sounds.play(Effect::Cancel);
+    context_.app.sounds.play(Effect::Cancel);
 }
 
 void frmChGlava::handOverToReader()
 {
-    ReaderState& reader = context_.state.reader;
+    ReaderState& reader = context_.reader;
     reader.leavingForContents = false;
     reader.contentsFromReader = false;
     readerwindows::showReader(context_);
@@ -181,9 +181,9 @@ void frmChGlava::handOverToReader()
 
 void frmChGlava::closeEvent(QCloseEvent* event)
 {
-    context_.state.reader.contentsFromReader = false;
-    context_.windows.remove(objectName());
-    context_.showMainMenu();
+    context_.reader.contentsFromReader = false;
+    context_.app.windows.remove(objectName());
+    context_.app.showMainMenu();
     event->accept();
 }
 

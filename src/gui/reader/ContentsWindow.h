@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class AppContext;
+#include "gui/reader/ReaderContext.h"
 class QLabel;
 class QTreeWidget;
 class SkinButton;
@@ -17,7 +17,7 @@ class SkinSet;
 class frmChGlava : public QWidget {
     Q_OBJECT
 public:
-    explicit frmChGlava(AppContext& context);
+    explicit frmChGlava(const ReaderContext& context);
 
     // Reads the contents file and builds the tree. False when the file cannot
     // be read; lines the table has no room for are reported and left out.
@@ -42,7 +42,7 @@ private:
     void cancel();
     void handOverToReader();
 
-    AppContext& context_;
+    ReaderContext context_;
     SkinSet* skins_;
     ContentsFile contents_;
 };

@@ -4,7 +4,7 @@
 #include "gui/common/SkinSet.h"
 #include "gui/common/Twips.h"
 #include "gui/reader/CourseBrowser.h"
-#include "gui/shell/AppContext.h"
+#include "gui/reader/ReaderContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
@@ -16,14 +16,14 @@ namespace {
 
 const QColor kBackground(54, 61, 69);
 
-QString historyCopyPath(const AppContext& context)
+QString historyCopyPath(const ReaderContext& context)
 {
-    return context.data().file(QStringLiteral("htm\\history.txt"));
+    return context.app.data().file(QStringLiteral("htm\\history.txt"));
 }
 
 } // namespace
 
-frmHELP::frmHELP(AppContext& context, QWidget* opener)
+frmHELP::frmHELP(const ReaderContext& context, QWidget* opener)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
     , opener_(opener)
@@ -37,31 +37,31 @@ frmHELP::frmHELP(AppContext& context, QWidget* opener)
 
     WebBrowser2 = new CourseBrowser(this);
     WebBrowser2->setObjectName(QStringLiteral("WebBrowser2"));
-    Комманда1 = new SkinButton(context_.state.skinFolder, QStringLiteral("help"), QStringLiteral("return"),
+    Комманда1 = new SkinButton(context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"),
                                QStringLiteral("Вернуться"), this);
     Комманда1->setObjectName(QStringLiteral("Комманда1"));
     Комманда1->showNormalBitmap();
     auto* skins = new SkinSet(this);
     skins->add(Комманда1);
     connect(Комманда1, &SkinButton::clicked, this, [this] {
-        context_.sounds.play(Effect::Close);
+        context_.app.sounds.play(Effect::Close);
         close();
     });
 
     // Loading.
     layOut(true);
-    const AppState& state = context_.state;
+    const ReaderState& state = context_.reader;
     if (state.helpFromConsole) {
-        WebBrowser2->showFile(context_.data().file(QStringLiteral("htm\\Помощь для сетевой версии.htm")));
+        WebBrowser2->showFile(context_.app.data().file(QStringLiteral("htm\\Помощь для сетевой версии.htm")));
         if (opener_)
             opener_->hide();
-    } else if (state.reader.showResultsHistory) {
+    } else if (state.showResultsHistory) {
         WebBrowser2->showFile(historyCopyPath(context_));
         setWindowTitle(QStringLiteral("История сохраненных результатов тестов"));
         if (opener_)
             setWindowIcon(opener_->windowIcon());
     } else {
-        WebBrowser2->showFile(context_.data().file(QStringLiteral("htm\\help.htm")));
+        WebBrowser2->showFile(context_.app.data().file(QStringLiteral("htm\\help.htm")));
     }
 }
 
@@ -85,18 +85,18 @@ void frmHELP::resizeEvent(QResizeEvent* event)
 
 void frmHELP::closeEvent(QCloseEvent* event)
 {
-    AppState& state = context_.state;
+    ReaderState& state = context_.reader;
     if (state.helpFromConsole) {
         state.helpFromConsole = false;
         if (opener_)
             opener_->show();
-    } else if (state.reader.showResultsHistory) {
+    } else if (state.showResultsHistory) {
         if (opener_)
             opener_->show();
         QFile::remove(historyCopyPath(context_));
-        state.reader.showResultsHistory = false;
+        state.showResultsHistory = false;
     } else {
-        context_.showMainMenu();
+        context_.app.showMainMenu();
     }
     event->accept();
 }

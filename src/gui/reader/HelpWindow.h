@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class AppContext;
+#include "gui/reader/ReaderContext.h"
 class CourseBrowser;
 class SkinButton;
 
@@ -16,7 +16,7 @@ class frmHELP : public QWidget {
 public:
     // `opener` is the console or the results report; the main menu is known
     // to the context.
-    frmHELP(AppContext& context, QWidget* opener);
+    frmHELP(const ReaderContext& context, QWidget* opener);
 
     CourseBrowser* WebBrowser2;
     SkinButton* Комманда1;
@@ -29,6 +29,6 @@ protected:
 private:
     void layOut(bool atLoad);
 
-    AppContext& context_;
+    ReaderContext context_;
     QPointer<QWidget> opener_;
 };

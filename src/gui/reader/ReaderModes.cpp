@@ -4,34 +4,33 @@
 #include "gui/reader/ContentsWindow.h"
 #include "gui/reader/HelpWindow.h"
 #include "gui/reader/ReaderWindow.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MessageWindows.h"
-#include "gui/shell/Modes.h"
+#include "gui/reader/ReaderContext.h"
+#include "gui/common/MessageWindows.h"
 
 #include <QDir>
 
 namespace readerwindows {
 
-frmChGlava* showContents(AppContext& context)
+frmChGlava* showContents(const ReaderContext& context)
 {
     const QString name = QStringLiteral("frmChGlava");
-    auto* contents = context.window<frmChGlava>(name);
+    auto* contents = context.app.window<frmChGlava>(name);
     if (!contents) {
         contents = new frmChGlava(context);
         if (!contents->load()) {
             delete contents;
-            showWarning(context, QStringLiteral("Не удалось открыть оглавление курса %1.")
-                                     .arg(QDir::toNativeSeparators(context.data().file(QStringLiteral("soderjanie.txt")))));
+            showWarning(context.app, QStringLiteral("Не удалось открыть оглавление курса %1.")
+                                     .arg(QDir::toNativeSeparators(context.app.data().file(QStringLiteral("soderjanie.txt")))));
             return nullptr;
         }
-        context.windows.insert(name, contents);
+        context.app.windows.insert(name, contents);
     }
     contents->show();
     contents->activateWindow();
     return contents;
 }
 
-frmReadLearn* showReader(AppContext& context)
+frmReadLearn* showReader(const ReaderContext& context)
 {
     auto* reader = new frmReadLearn(context);
     reader->showMaximized();
@@ -45,7 +44,7 @@ namespace modes {
 
 namespace {
 
-QWidget* showHelp(AppContext& context, QWidget* opener)
+QWidget* showHelp(const ReaderContext& context, QWidget* opener)
 {
     auto* help = new frmHELP(context, opener);
     help->showMaximized();
@@ -55,30 +54,30 @@ QWidget* showHelp(AppContext& context, QWidget* opener)
 
 } // namespace
 
-QWidget* openContents(AppContext& context)
+QWidget* openContents(const ReaderContext& context)
 {
     return readerwindows::showContents(context);
 }
 
-QWidget* openHelp(AppContext& context)
+QWidget* openHelp(const ReaderContext& context)
 {
-    context.state.helpFromConsole = false;
+    context.reader.helpFromConsole = false;
     return showHelp(context, nullptr);
 }
 
-QWidget* openConsoleHelp(AppContext& context, QWidget* console)
+QWidget* openConsoleHelp(const ReaderContext& context, QWidget* console)
 {
-    context.state.helpFromConsole = true;
+    context.reader.helpFromConsole = true;
     return showHelp(context, console);
 }
 
-QWidget* openResultsHistory(AppContext& context, QWidget* report)
+QWidget* openResultsHistory(const ReaderContext& context, QWidget* report)
 {
-    context.state.reader.showResultsHistory = true;
+    context.reader.showResultsHistory = true;
     return showHelp(context, report);
 }
 
-QWidget* openAbout(AppContext& context)
+QWidget* openAbout(const ReaderContext& context)
 {
     auto* about = new frmWebABOUT(context);
     about->show();

@@ -1,22 +1,26 @@
 #pragma once
 
-class AppContext;
+struct ReaderContext;
 class QWidget;
 class frmChGlava;
 class frmReadLearn;
 
-// Openers of the course reader's windows for windows outside the main menu
-// (whose openers are in gui/shell/Modes.h). Each returns the window shown.
+// Openers of the course reader's windows. Each returns the window shown, or
+// nullptr when nothing was opened and the opener stays.
 namespace modes {
+
+QWidget* openContents(const ReaderContext& context);
+QWidget* openHelp(const ReaderContext& context);
+QWidget* openAbout(const ReaderContext& context);
 
 // The network help, from the network console: the help window hides the
 // console while it is open and shows it again when it closes.
-QWidget* openConsoleHelp(AppContext& context, QWidget* console);
+QWidget* openConsoleHelp(const ReaderContext& context, QWidget* console);
 
 // The results history, from the results report after it copied the history
 // to htm\history.txt: the help window shows the copy, returns to the report
 // and deletes the copy when it closes.
-QWidget* openResultsHistory(AppContext& context, QWidget* report);
+QWidget* openResultsHistory(const ReaderContext& context, QWidget* report);
 
 } // namespace modes
 
@@ -25,9 +29,9 @@ namespace readerwindows {
 
 // Shows the contents window, loading it unless it is only hidden. Nothing
 // when the contents file cannot be read; the student has been told.
-frmChGlava* showContents(AppContext& context);
+frmChGlava* showContents(const ReaderContext& context);
 
 // Shows a new reader on the program state's current page.
-frmReadLearn* showReader(AppContext& context);
+frmReadLearn* showReader(const ReaderContext& context);
 
 } // namespace readerwindows

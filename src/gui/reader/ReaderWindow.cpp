@@ -9,8 +9,8 @@
 #include "gui/reader/CourseBrowser.h"
 #include "gui/reader/ReaderFaces.h"
 #include "gui/reader/ReaderModes.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MessageWindows.h"
+#include "gui/reader/ReaderContext.h"
+#include "gui/common/MessageWindows.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
@@ -29,7 +29,7 @@ const QColor kBackground(144, 152, 160);
 
 } // namespace
 
-frmReadLearn::frmReadLearn(AppContext& context)
+frmReadLearn::frmReadLearn(const ReaderContext& context)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
 {
@@ -66,16 +66,16 @@ frmReadLearn::frmReadLearn(AppContext& context)
 
     // Opening.
     WebBrowser1->move(0, kBrowserTop);
-    btnZaklad2->setEnabled(!context_.state.user.bookmark.isEmpty());
+    btnZaklad2->setEnabled(!context_.user.bookmark.isEmpty());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, kBackground);
     colours.setColor(QPalette::Button, kBackground);
     setPalette(colours);
     setAutoFillBackground(true);
-    if (context_.mainMenu)
-        setWindowIcon(context_.mainMenu->windowIcon());
-    setWindowTitle(context_.state.reader.currentPage);
-    if (auto* contents = context_.window<frmChGlava>(QStringLiteral("frmChGlava")))
+    if (context_.app.mainMenu)
+        setWindowIcon(context_.app.mainMenu->windowIcon());
+    setWindowTitle(context_.reader.currentPage);
+    if (auto* contents = context_.app.window<frmChGlava>(QStringLiteral("frmChGlava")))
         contents->hide();
     layOut(true);
     showCurrentPage();
@@ -131,8 +131,8 @@ void frmReadLearn::resizeEvent(QResizeEvent* event)
 
 void frmReadLearn::showCurrentPage()
 {
-    const QString& page = context_.state.reader.currentPage;
-    if (const std::optional<QString> path = coursePagePath(context_.data(), page))
+    const QString& page = context_.reader.currentPage;
+    if (const std::optional<QString> path = coursePagePath(context_.app.data(), page))
         WebBrowser1->showFile(*path);
     else
         WebBrowser1->showMessage(QStringLiteral("Страница «%1» не может быть показана: её имя ведёт за пределы папки курса.")
@@ -142,8 +142,8 @@ void frmReadLearn::showCurrentPage()
 
 void frmReadLearn::step(bool forward)
 {
-    QString& page = context_.state.reader.currentPage;
-    context_.sounds.play(Effect::Page);
+    QString& page = context_.reader.currentPage;
+    context_.app.sounds.play(Effect::Page);
     const bool atEnd = forward ? coursebounds::isLastParagraph(page) : coursebounds::isFirstParagraph(page);
     if (atEnd) {
         (forward ? btnNext : btnPrev)->setEnabled(false);
@@ -152,33 +152,33 @@ void frmReadLearn::step(bool forward)
     btnNext->setEnabled(true);
     btnPrev->setEnabled(true);
     // The contents may have changed since the last step: read them each time.
-    if (const auto sequence = ParagraphSequence::load(context_.data().file(QStringLiteral("soderjanie.txt")))) {
+    if (const auto sequence = ParagraphSequence::load(context_.app.data().file(QStringLiteral("soderjanie.txt")))) {
         if (const std::optional<QString> target = forward ? sequence->after(page) : sequence->before(page)) {
             page = *target;
             showCurrentPage();
         }
     }
-    context_.sounds.play(Effect::Page);
+    context_.app.sounds.play(Effect::Page);
 }
 
 void frmReadLearn::layBookmark()
 {
-    context_.state.user.bookmark = context_.state.reader.currentPage;
+    context_.user.bookmark = context_.reader.currentPage;
     btnZaklad2->setEnabled(true);
-    const WriteBackResult result = writeBack(context_.data().file(datafiles::userBase()), context_.state.user);
+    const WriteBackResult result = writeBack(context_.app.data().file(datafiles::userBase()), context_.user);
     if (result != WriteBackResult::Stored)
-        showWarning(context_, writeBackFailureText(result));
+        showWarning(context_.app, writeBackFailureText(result));
 }
 
 void frmReadLearn::goToBookmark()
 {
-    context_.state.reader.currentPage = context_.state.user.bookmark;
+    context_.reader.currentPage = context_.user.bookmark;
     showCurrentPage();
 }
 
 void frmReadLearn::openContents()
 {
-    ReaderState& reader = context_.state.reader;
+    ReaderState& reader = context_.reader;
     reader.contentsFromReader = true;
     if (!readerwindows::showContents(context_)) {
         reader.contentsFromReader = false;
@@ -190,8 +190,8 @@ void frmReadLearn::openContents()
 
 void frmReadLearn::closeEvent(QCloseEvent* event)
 {
-    context_.sounds.play(Effect::Close);
-    if (!context_.state.reader.leavingForContents)
-        context_.showMainMenu();
+    context_.app.sounds.play(Effect::Close);
+    if (!context_.reader.leavingForContents)
+        context_.app.showMainMenu();
     event->accept();
 }

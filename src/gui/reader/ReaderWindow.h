@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QWidget>
 
-class AppContext;
+#include "gui/reader/ReaderContext.h"
 class CourseBrowser;
 class QPushButton;
 class QStatusBar;
@@ -17,7 +17,7 @@ class QStatusBar;
 class frmReadLearn : public QWidget {
     Q_OBJECT
 public:
-    explicit frmReadLearn(AppContext& context);
+    explicit frmReadLearn(const ReaderContext& context);
 
     QPushButton* btnPrev;
     QPushButton* btnNext;
@@ -44,6 +44,6 @@ private:
     void goToBookmark();
     void openContents();
 
-    AppContext& context_;
+    ReaderContext context_;
     QHash<QObject*, QString> hints_;
 };

@@ -4,10 +4,11 @@
 #include "core/shell/AppState.h"
 #include "core/shell/SettingFile.h"
 #include "core/users/UserBase.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MainMenu.h"
-#include "gui/shell/Splash.h"
-#include "gui/users/IdReader.h"
+#include "gui/common/AppContext.h"
+#include "gui/shell/MainMenuWindow.h"
+#include "gui/shell/Navigator.h"
+#include "gui/shell/SplashWindow.h"
+#include "gui/users/IdentificationWindow.h"
 #include "platform/Platform.h"
 #include "platform/SoundEffects.h"
 
@@ -29,11 +30,10 @@ int failToStart(AppContext& context, const QString& message)
 
 } // namespace
 
-int runStartUp(AppContext& context, const std::function<int()>& eventLoop)
+int runStartUp(AppState& state, AppContext& context, const std::function<int()>& eventLoop)
 {
-    AppState& state = context.state;
-    state.soundOn = true;
-    state.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
+    state.common.soundOn = true;
+    state.common.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
     state.user.switchingUser = false;
     state.reader.contentsFromReader = false;
 
@@ -42,23 +42,24 @@ int runStartUp(AppContext& context, const std::function<int()>& eventLoop)
         return failToStart(context, QStringLiteral("Не найдена база пользователей:\n%1").arg(userBase));
 
     {
-        id_reader identification(context);
+        IdentificationWindow identification(context, state.user);
         context.runModal(identification);
         if (identification.cancelledAtStartUp())
             return 0;
         identification.closeStep();
     }
 
-    state.showErrorsMode = readSettingFile(context.data().file(datafiles::errorDisplay())).valueOr(1);
+    state.testing.showErrorsMode = readSettingFile(context.data().file(datafiles::errorDisplay())).valueOr(1);
 
-    frmSplash splash(context);
+    SplashWindow splash(context);
     splash.show();
     splash.repaint();
 
-    frmMain menu(context);
+    MainMenuWindow menu(context, state);
     if (!menu.loadFailure().isEmpty())
         return failToStart(context, menu.loadFailure());
-    context.mainMenu = &menu;
+    Navigator navigator(state, context);
+    navigator.attachMainMenu(&menu);
     const int exitCode = eventLoop();
     context.mainMenu = nullptr;
     for (const auto& window : std::as_const(context.windows))
@@ -69,9 +70,9 @@ int runStartUp(AppContext& context, const std::function<int()>& eventLoop)
 int runLumora(QApplication& application)
 {
     AppState state;
-    state.programFolder = platform::programFolder();
-    SoundEffects sounds(DataRoot(state.programFolder).file(QStringLiteral("wav")), state.soundOn);
+    state.common.programFolder = platform::programFolder();
+    SoundEffects sounds(DataRoot(state.common.programFolder).file(QStringLiteral("wav")), state.common.soundOn);
     sounds.setBeep(&QApplication::beep);
-    AppContext context(state, sounds);
-    return runStartUp(context, [&application] { return application.exec(); });
+    AppContext context(state.common, sounds);
+    return runStartUp(state, context, [&application] { return application.exec(); });
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 class AppContext;
+struct AppState;
 class QApplication;
 
 // The program from its first step to its end; returns the exit code.
@@ -10,4 +11,4 @@ int runLumora(QApplication& application);
 
 // The start-up steps over a prepared context; `eventLoop` runs the program
 // once the main menu exists (tests pass one that returns at once).
-int runStartUp(AppContext& context, const std::function<int()>& eventLoop);
+int runStartUp(AppState& state, AppContext& context, const std::function<int()>& eventLoop);

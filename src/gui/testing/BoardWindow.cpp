@@ -1,5 +1,6 @@
 #include "gui/testing/BoardWindow.h"
 
+#include "core/users/UserSession.h"
 #include "core/testing/Grading.h"
 #include "core/testing/TestCatalogue.h"
 #include "gui/common/Backdrop.h"
@@ -7,7 +8,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ const QString kListStyle = QStringLiteral(
 
 } // namespace
 
-frmDOSTIG::frmDOSTIG(AppContext& context)
+frmDOSTIG::frmDOSTIG(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , context_(context)
 {
@@ -39,8 +40,8 @@ frmDOSTIG::frmDOSTIG(AppContext& context)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
 
-    const AppState& state = context_.state;
-    const QString who = state.user.surname + QStringLiteral("  ") + state.user.firstName;
+    const UserSession& user = context_.user;
+    const QString who = user.surname + QStringLiteral("  ") + user.firstName;
     setWindowTitle(QStringLiteral("Доска почета пользователя: ") + who);
 
     auto* title = new QLabel(windowTitle(), this);
@@ -68,13 +69,13 @@ frmDOSTIG::frmDOSTIG(AppContext& context)
     SpiS2->setGeometry(438, listTop, kWidth - 458, listHeight);
     for (int slot = 1; slot <= knowntests::kCount; ++slot) {
         SpiS1->addItem(QString::fromUtf16(knowntests::at(slot).boardRow));
-        SpiS2->addItem(markWord(state.user.scores[slot]));
+        SpiS2->addItem(markWord(user.scores[slot]));
     }
     // The name and its mark are highlighted together.
     connect(SpiS1, &QListWidget::currentRowChanged, SpiS2, [this](int row) { SpiS2->setCurrentRow(row); });
     connect(SpiS2, &QListWidget::currentRowChanged, SpiS1, [this](int row) { SpiS1->setCurrentRow(row); });
 
-    comEXIT = new SkinButton(state.skinFolder, QStringLiteral("DOSTIG"), QStringLiteral("return"),
+    comEXIT = new SkinButton(context_.app.skinFolder(), QStringLiteral("DOSTIG"), QStringLiteral("return"),
                              QStringLiteral("Вернуться"), this);
     comEXIT->setObjectName(QStringLiteral("comEXIT"));
     auto* skins = new SkinSet(this);
@@ -85,11 +86,11 @@ frmDOSTIG::frmDOSTIG(AppContext& context)
 
     const CornerButtons corner = CornerButtons::attach(this);
     connect(corner.minimise, &PictureButton::clicked, this, [this] {
-        context_.sounds.play(Effect::Click);
+        context_.app.sounds.play(Effect::Click);
         showMinimized();
     });
     connect(corner.close, &PictureButton::clicked, this, [this] {
-        context_.sounds.play(Effect::Close);
+        context_.app.sounds.play(Effect::Close);
         leave();
     });
     new WindowDrag(this, {metka2});
@@ -108,20 +109,20 @@ frmDOSTIG::frmDOSTIG(AppContext& context)
 void frmDOSTIG::startTune()
 {
     TIMer->stop();
-    context_.sounds.play(Effect::Board);
+    context_.app.sounds.play(Effect::Board);
 }
 
 void frmDOSTIG::leave()
 {
-    context_.sounds.play(Effect::Close);
+    context_.app.sounds.play(Effect::Close);
     close();
 }
 
 void frmDOSTIG::closeEvent(QCloseEvent* event)
 {
     TIMer->stop();
-    context_.sounds.play(Effect::Click); // ends the looping tune
-    context_.showMainMenu();
+    context_.app.sounds.play(Effect::Click); // ends the looping tune
+    context_.app.showMainMenu();
     event->accept();
 }
 

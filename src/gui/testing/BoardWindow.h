@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QLabel;
 class QListWidget;
 class QTimer;
@@ -12,7 +12,7 @@ class SkinButton;
 class frmDOSTIG : public QWidget {
     Q_OBJECT
 public:
-    explicit frmDOSTIG(AppContext& context);
+    explicit frmDOSTIG(const TestingContext& context);
 
     QLabel* metka2;
     QListWidget* SpiS1;
@@ -31,5 +31,5 @@ protected:
 private:
     void leave();
 
-    AppContext& context_;
+    TestingContext context_;
 };

@@ -6,7 +6,7 @@
 #include "core/testing/AnswerLog.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "gui/testing/TestWindows.h"
 #include "platform/SoundEffects.h"
 
@@ -35,7 +35,7 @@ int answerNumber(const QString& text)
 
 } // namespace
 
-frmWRONG::frmWRONG(AppContext& context, QWidget* resultWindow)
+frmWRONG::frmWRONG(const TestingContext& context, QWidget* resultWindow)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , context_(context)
     , resultWindow_(resultWindow)
@@ -62,7 +62,7 @@ frmWRONG::frmWRONG(AppContext& context, QWidget* resultWindow)
 
     auto* skins = new SkinSet(this);
     const auto addButton = [&](const QString& objectName, const QString& bitmap, const QString& caption) {
-        auto* button = new SkinButton(context_.state.skinFolder, QStringLiteral("Testend"), bitmap, caption, this);
+        auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), bitmap, caption, this);
         button->setObjectName(objectName);
         skins->add(button);
         button->showNormalBitmap();
@@ -82,12 +82,12 @@ frmWRONG::frmWRONG(AppContext& context, QWidget* resultWindow)
     connect(btnPREV, &SkinButton::clicked, this, [this] { page(-1); });
     connect(btnRIS, &SkinButton::clicked, this, &frmWRONG::showPicture);
     connect(picEXit, &SkinButton::clicked, this, [this] {
-        context_.sounds.play(Effect::Click);
+        context_.app.sounds.play(Effect::Click);
         close();
     });
 
-    AnswerLog& log = context_.state.testing.answerLog;
-    readAnswerLog(context_.data().file(datafiles::answerLog()), log);
+    AnswerLog& log = context_.testing.answerLog;
+    readAnswerLog(context_.app.data().file(datafiles::answerLog()), log);
     errorCount_ = log.keepOnlyErrors();
     errorNumber_ = 1;
     showError();
@@ -98,7 +98,7 @@ frmWRONG::frmWRONG(AppContext& context, QWidget* resultWindow)
 
 void frmWRONG::showError()
 {
-    const AnswerLog& log = context_.state.testing.answerLog;
+    const AnswerLog& log = context_.testing.answerLog;
     const AnswerEntry& entry = log.entry(errorNumber_);
     btnPREV->setVisible(errorNumber_ != 1);
     btnNEXT->setVisible(errorNumber_ < AnswerLog::kEntries && !log.entry(errorNumber_ + 1).vop.isEmpty());
@@ -123,7 +123,7 @@ void frmWRONG::showError()
 
 void frmWRONG::page(int step)
 {
-    context_.sounds.play(Effect::Click);
+    context_.app.sounds.play(Effect::Click);
     testwindows::closePicture(context_);
     errorNumber_ = qBound(1, errorNumber_ + step, AnswerLog::kEntries);
     showError();
@@ -131,8 +131,8 @@ void frmWRONG::page(int step)
 
 void frmWRONG::showPicture()
 {
-    context_.sounds.play(Effect::Click);
-    context_.state.testing.run.pictureName = context_.state.testing.answerLog.entry(errorNumber_).ris;
+    context_.app.sounds.play(Effect::Click);
+    context_.testing.run.pictureName = context_.testing.answerLog.entry(errorNumber_).ris;
     testwindows::openPicture(context_, this);
 }
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -18,7 +18,7 @@ class frmWRONG : public QWidget {
     Q_OBJECT
 public:
     // `resultWindow` comes back when the review closes.
-    frmWRONG(AppContext& context, QWidget* resultWindow);
+    frmWRONG(const TestingContext& context, QWidget* resultWindow);
 
     int errorNumber() const { return errorNumber_; }
     int errorCount() const { return errorCount_; }
@@ -42,7 +42,7 @@ private:
     void page(int step);
     void showPicture();
 
-    AppContext& context_;
+    TestingContext context_;
     QPointer<QWidget> resultWindow_;
     QButtonGroup* answers_;
     int errorNumber_ = 1;

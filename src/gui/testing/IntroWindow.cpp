@@ -7,7 +7,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "gui/testing/RunnerWindow.h"
 #include "gui/testing/TestWindows.h"
 #include "platform/SoundEffects.h"
@@ -33,18 +33,12 @@ const QString kPauseNotice = QStringLiteral(
 // first passes over it, then follows the hover rule with its own bitmaps.
 void showStartingPicture(SkinButton* button, const QString& skinFolder, const QString& file)
 {
-    const QPixmap picture(datapath::resolve(skinFolder, file));
-    if (picture.isNull()) {
-        button->showNormalBitmap();
-        return;
-    }
-    button->setPixmap(picture);
-    button->setFixedSize(picture.size());
+    button->showStartingPicture(datapath::resolve(skinFolder, file));
 }
 
 } // namespace
 
-frmFullTest::frmFullTest(AppContext& context)
+frmFullTest::frmFullTest(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , context_(context)
 {
@@ -72,7 +66,7 @@ frmFullTest::frmFullTest(AppContext& context)
     LABEL2->setStyleSheet(QStringLiteral("color:#ff8a6a;font-size:16pt;font-style:italic;"));
     LABEL2->setGeometry(20, 100, kWidth - 40, 60);
 
-    const QString& skinFolder = context_.state.skinFolder;
+    const QString& skinFolder = context_.app.skinFolder();
     cmdSTART = new SkinButton(skinFolder, QStringLiteral("ID"), QStringLiteral("ok"), QStringLiteral("OK"), this);
     cmdSTART->setObjectName(QStringLiteral("cmdSTART"));
     cmdEXIT = new SkinButton(skinFolder, QStringLiteral("ID"), QStringLiteral("cancel"), QStringLiteral("Отмена"), this);
@@ -104,13 +98,13 @@ frmFullTest::frmFullTest(AppContext& context)
 BankLoad frmFullTest::prepare()
 {
     testStarted_ = false;
-    TestingState& testing = context_.state.testing;
+    TestingState& testing = context_.testing;
     if (const auto description = knowntests::descriptionByBankFile(testing.run.bankFile))
         LABEL1->setText(*description + kPauseNotice);
     cmdRETurn->hide();
     LABEL2->hide();
     const BankLoad load = testrun::prepare(
-        testing, context_.data().file(QStringLiteral("jpg\\") + testing.run.bankFile), testwindows::shuffleDraw());
+        testing, context_.app.data().file(QStringLiteral("jpg\\") + testing.run.bankFile), testwindows::shuffleDraw());
     setWindowTitle(testing.run.testName);
     LAB11->setText(testing.run.testName);
     return load;
@@ -119,11 +113,11 @@ BankLoad frmFullTest::prepare()
 void frmFullTest::startRun()
 {
     testStarted_ = true;
-    context_.sounds.play(Effect::Click);
+    context_.app.sounds.play(Effect::Click);
     hide();
     cmdSTART->hide();
     auto* runner = new fullTST(context_);
-    context_.windows.insert(QStringLiteral("fullTST"), runner);
+    context_.app.windows.insert(QStringLiteral("fullTST"), runner);
     connect(runner, &fullTST::abandoned, this, &frmFullTest::showNotFinished);
     runner->start();
 }
@@ -148,17 +142,17 @@ void frmFullTest::recordAbandoned()
 void frmFullTest::returnAfterAbandon()
 {
     recordAbandoned();
-    context_.sounds.play(Effect::Close);
+    context_.app.sounds.play(Effect::Close);
     close();
 }
 
 void frmFullTest::exitWithoutTesting()
 {
-    if (context_.state.testing.run.pictureViewerOpen)
+    if (context_.testing.run.pictureViewerOpen)
         testwindows::closePicture(context_);
     if (testStarted_)
         recordAbandoned();
-    context_.sounds.play(Effect::Cancel);
+    context_.app.sounds.play(Effect::Cancel);
     testStarted_ = false;
     close();
 }
@@ -167,7 +161,7 @@ void frmFullTest::closeEvent(QCloseEvent* event)
 {
     // However the introduction goes, the test choice comes back and the run ends.
     testwindows::showTestChoice(context_);
-    if (auto* runner = context_.window<fullTST>(QStringLiteral("fullTST")))
+    if (auto* runner = context_.app.window<fullTST>(QStringLiteral("fullTST")))
         runner->dismiss();
     event->accept();
 }

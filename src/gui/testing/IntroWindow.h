@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
 struct BankLoad;
@@ -12,7 +12,7 @@ struct BankLoad;
 class frmFullTest : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFullTest(AppContext& context);
+    explicit frmFullTest(const TestingContext& context);
 
     // Starts a run of the chosen bank: counters reset, answer log emptied,
     // bank loaded and shuffled. A bank that cannot be used says why.
@@ -38,6 +38,6 @@ private:
     void returnAfterAbandon();
     void exitWithoutTesting();
 
-    AppContext& context_;
+    TestingContext context_;
     bool testStarted_ = false;
 };

@@ -5,7 +5,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QLabel>
@@ -30,7 +30,7 @@ QLabel* addText(QWidget* parent, const QString& objectName, const QString& text,
 
 } // namespace
 
-frmPAUSE::frmPAUSE(AppContext& context)
+frmPAUSE::frmPAUSE(const TestingContext& context)
     : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog)
     , context_(context)
 {
@@ -39,7 +39,7 @@ frmPAUSE::frmPAUSE(AppContext& context)
     setFixedSize(kWidth, kHeight);
     setModal(true);
 
-    TestRun& run = context_.state.testing.run;
+    TestRun& run = context_.testing.run;
     metka1 = addText(this, QStringLiteral("Метка1"), QStringLiteral("Вы взяли тайм-аут"),
                      QStringLiteral("color:#ffd54a;font-size:16pt;font-weight:bold;"), 22, 40);
     metka2 = addText(this, QStringLiteral("Метка2"), testrun::pausesLeftText(run.pausesTaken),
@@ -47,7 +47,7 @@ frmPAUSE::frmPAUSE(AppContext& context)
     metka3 = addText(this, QStringLiteral("Метка3"), QStringLiteral("Как сделаете свои дела жмите на кнопку"),
                      QStringLiteral("color:#e8eef8;font-size:11pt;"), 116, 50);
 
-    komanda1 = new SkinButton(context_.state.skinFolder, QStringLiteral("pause"), QStringLiteral("return"),
+    komanda1 = new SkinButton(context_.app.skinFolder(), QStringLiteral("pause"), QStringLiteral("return"),
                               QStringLiteral("Продолжить"), this);
     komanda1->setObjectName(QStringLiteral("Комманда1"));
     auto* skins = new SkinSet(this);
@@ -59,13 +59,13 @@ frmPAUSE::frmPAUSE(AppContext& context)
     new WindowDrag(this);
 
     run.pausePending = false;
-    context_.sounds.play(Effect::Pause);
+    context_.app.sounds.play(Effect::Pause);
 }
 
 void frmPAUSE::done(int result)
 {
     hide();
-    context_.sounds.play(Effect::Click); // ends the looping pause sound
+    context_.app.sounds.play(Effect::Click); // ends the looping pause sound
     QDialog::done(result);
 }
 

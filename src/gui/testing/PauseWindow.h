@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
 
@@ -10,7 +10,7 @@ class SkinButton;
 class frmPAUSE : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPAUSE(AppContext& context);
+    explicit frmPAUSE(const TestingContext& context);
 
     QLabel* metka1;
     QLabel* metka2;
@@ -24,5 +24,5 @@ protected:
     void reject() override {} // only the button ends the pause
 
 private:
-    AppContext& context_;
+    TestingContext context_;
 };

@@ -3,7 +3,7 @@
 #include "core/common/DataPath.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ QPixmap placeholder(const QString& name)
 
 } // namespace
 
-PICview::PICview(AppContext& context)
+PICview::PICview(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , context_(context)
     , captionText_(pictureCaptionText())
@@ -66,8 +66,8 @@ PICview::~PICview() = default;
 
 void PICview::open(QWidget* owner)
 {
-    pictureName_ = context_.state.testing.run.pictureName;
-    context_.state.testing.run.pictureViewerOpen = true;
+    pictureName_ = context_.testing.run.pictureName;
+    context_.testing.run.pictureViewerOpen = true;
     const QPixmap picture = loadPicture();
     zoom_ = std::make_unique<PictureZoom>(toTwips(picture.width()), toTwips(picture.height()));
     layOut();
@@ -83,7 +83,7 @@ QPixmap PICview::loadPicture() const
     // Picture names come from files other computers may write.
     if (pictureName_.isEmpty() || !datapath::staysInside(pictureName_))
         return placeholder(pictureName_);
-    const QPixmap picture(context_.data().file(QStringLiteral("jpg\\") + pictureName_ + QStringLiteral(".jpg")));
+    const QPixmap picture(context_.app.data().file(QStringLiteral("jpg\\") + pictureName_ + QStringLiteral(".jpg")));
     return picture.isNull() ? placeholder(pictureName_) : picture;
 }
 
@@ -103,14 +103,14 @@ void PICview::layOut()
 
 void PICview::zoomOut()
 {
-    context_.sounds.play(Effect::Click);
+    context_.app.sounds.play(Effect::Click);
     zoom_->zoomOut();
     layOut();
 }
 
 void PICview::zoomIn()
 {
-    context_.sounds.play(Effect::Click);
+    context_.app.sounds.play(Effect::Click);
     zoom_->zoomIn();
     layOut();
 }
@@ -130,8 +130,8 @@ void PICview::scrollCaption()
 void PICview::closeEvent(QCloseEvent* event)
 {
     timer->stop();
-    context_.sounds.play(Effect::Click);
-    context_.state.testing.run.pictureViewerOpen = false;
+    context_.app.sounds.play(Effect::Click);
+    context_.testing.run.pictureViewerOpen = false;
     event->accept();
 }
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -16,7 +16,7 @@ class QTimer;
 class PICview : public QWidget {
     Q_OBJECT
 public:
-    explicit PICview(AppContext& context);
+    explicit PICview(const TestingContext& context);
     ~PICview() override;
 
     // Loads the picture named by the run's pictureName and shows the window
@@ -45,7 +45,7 @@ private:
     QPixmap loadPicture() const;
     void layOut();
 
-    AppContext& context_;
+    TestingContext context_;
     QString pictureName_;
     std::unique_ptr<PictureZoom> zoom_;
     QString captionText_;

@@ -7,7 +7,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "gui/testing/ErrorReviewWindow.h"
 #include "gui/testing/TestWindows.h"
 #include "platform/SoundEffects.h"
@@ -37,7 +37,7 @@ QLabel* addLabel(QWidget* parent, const QString& objectName, const QString& text
 
 } // namespace
 
-frmFULLtestEND::frmFULLtestEND(AppContext& context)
+frmFULLtestEND::frmFULLtestEND(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , context_(context)
 {
@@ -68,10 +68,10 @@ frmFULLtestEND::frmFULLtestEND(AppContext& context)
 
     auto* skins = new SkinSet(this);
     skins->addPlainArea(LABEL3);
-    cmdEXIT = new SkinButton(context_.state.skinFolder, QStringLiteral("Testend"), QStringLiteral("return"),
+    cmdEXIT = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), QStringLiteral("return"),
                              QStringLiteral("Вернуться"), this);
     cmdEXIT->setObjectName(QStringLiteral("cmdEXIT"));
-    wrong = new SkinButton(context_.state.skinFolder, QStringLiteral("Testend"), QStringLiteral("error"),
+    wrong = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), QStringLiteral("error"),
                            QStringLiteral("Мои ошибки"), this);
     wrong->setObjectName(QStringLiteral("wrong"));
     for (SkinButton* button : {cmdEXIT, wrong}) {
@@ -87,7 +87,7 @@ frmFULLtestEND::frmFULLtestEND(AppContext& context)
 
 void frmFULLtestEND::open()
 {
-    TestingState& testing = context_.state.testing;
+    TestingState& testing = context_.testing;
     const TestRun& run = testing.run;
     wrong->hide();
     testing.answerLog.clear();
@@ -104,12 +104,12 @@ void frmFULLtestEND::open()
             .arg(colour.name()));
     LABEL3->setText(look.comment);
     if (look.sound == MarkSound::Laugh)
-        context_.sounds.play(Effect::Laugh);
+        context_.app.sounds.play(Effect::Laugh);
     else if (look.sound == MarkSound::Applause)
-        context_.sounds.play(Effect::Applause);
+        context_.app.sounds.play(Effect::Applause);
     LABEL5->setText(run.timeSpentText);
 
-    if (readAnswerLog(context_.data().file(datafiles::answerLog()), testing.answerLog))
+    if (readAnswerLog(context_.app.data().file(datafiles::answerLog()), testing.answerLog))
         wrong->setVisible(testing.answerLog.hasWrongAnswer() && errorReviewAllowed());
 
     if (const QScreen* screen = QApplication::primaryScreen())
@@ -119,14 +119,14 @@ void frmFULLtestEND::open()
 
 bool frmFULLtestEND::errorReviewAllowed() const
 {
-    const int mode = context_.state.showErrorsMode;
-    return !(mode == 2 || (mode == 3 && context_.state.testing.run.bankFile == QLatin1String("sv9.jpg")));
+    const int mode = context_.testing.showErrorsMode;
+    return !(mode == 2 || (mode == 3 && context_.testing.run.bankFile == QLatin1String("sv9.jpg")));
 }
 
 void frmFULLtestEND::openErrorReview()
 {
     auto* review = new frmWRONG(context_, this);
-    context_.windows.insert(QStringLiteral("frmWRONG"), review);
+    context_.app.windows.insert(QStringLiteral("frmWRONG"), review);
     review->show();
     hide();
 }
@@ -138,7 +138,7 @@ void frmFULLtestEND::leave(bool byButton)
     leaving_ = true;
     testwindows::storeMark(context_);
     if (byButton)
-        context_.sounds.play(Effect::Close);
+        context_.app.sounds.play(Effect::Close);
     testwindows::showTestChoice(context_);
     testwindows::closeRun(context_);
     close();

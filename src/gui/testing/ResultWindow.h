@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
 
@@ -11,7 +11,7 @@ class SkinButton;
 class frmFULLtestEND : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFULLtestEND(AppContext& context);
+    explicit frmFULLtestEND(const TestingContext& context);
 
     // Fills the window from the finished run and shows it.
     void open();
@@ -34,7 +34,7 @@ private:
     void openErrorReview();
     bool errorReviewAllowed() const;
 
-    AppContext& context_;
+    TestingContext context_;
     QLabel* title_;
     bool leaving_ = false;
 };

@@ -6,7 +6,7 @@
 #include "core/testing/TestRunRules.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/shell/AppContext.h"
+#include "gui/testing/TestingContext.h"
 #include "gui/testing/PauseWindow.h"
 #include "gui/testing/ResultWindow.h"
 #include "gui/testing/TestWindows.h"
@@ -29,7 +29,7 @@ const QString kChosenColour = QStringLiteral("#800000");
 
 } // namespace
 
-fullTST::fullTST(AppContext& context)
+fullTST::fullTST(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , systemBeep([] { QApplication::beep(); })
     , context_(context)
@@ -68,14 +68,14 @@ fullTST::fullTST(AppContext& context)
     metka1->setObjectName(QStringLiteral("Метка1"));
     metka1->setWordWrap(true);
     metka1->setGeometry(108, 24, Frame1->width() - 118, 44);
-    btnPAUSE = new SkinButton(context_.state.skinFolder, QStringLiteral("voportest"), QStringLiteral("pause"),
+    btnPAUSE = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("pause"),
                               QStringLiteral("Пауза"), Frame1);
     btnPAUSE->setObjectName(QStringLiteral("btnPAUSE"));
     btnPAUSE->showNormalBitmap();
     btnPAUSE->move(12, 104 - btnPAUSE->height());
     connect(btnPAUSE, &SkinButton::clicked, this, &fullTST::askForPause);
 
-    OKKEY = new SkinButton(context_.state.skinFolder, QStringLiteral("voportest"), QStringLiteral("ok"),
+    OKKEY = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"),
                            QStringLiteral("Ответить"), this);
     OKKEY->setObjectName(QStringLiteral("OKKEY"));
     OKKEY->showNormalBitmap();
@@ -107,7 +107,7 @@ void fullTST::start()
 void fullTST::readAnswerTimeSetting()
 {
     const AnswerTimeSetting setting =
-        ::readAnswerTimeSetting(context_.data().file(datafiles::answerTime()));
+        ::readAnswerTimeSetting(context_.app.data().file(datafiles::answerTime()));
     countdown_.start(setting);
     if (setting.fileEmpty)
         return; // the countdown keeps its visibility
@@ -117,7 +117,7 @@ void fullTST::readAnswerTimeSetting()
 
 void fullTST::NEWQESTION()
 {
-    TestingState& testing = context_.state.testing;
+    TestingState& testing = context_.testing;
     TestRun& run = testing.run;
     readAnswerTimeSetting();
     if (testrun::pauseDue(run))
@@ -151,14 +151,14 @@ void fullTST::takePause()
     hide();
     Timer2->stop();
     frmPAUSE pause(context_);
-    context_.runModal(pause);
+    context_.app.runModal(pause);
     show();
     Timer2->start();
 }
 
 void fullTST::countdownTick()
 {
-    ++context_.state.testing.run.elapsedSeconds;
+    ++context_.testing.run.elapsedSeconds;
     const Countdown::Tick tick = countdown_.tick();
     const bool shown = tick != Countdown::Tick::Hidden;
     lblTime->setVisible(shown);
@@ -168,7 +168,7 @@ void fullTST::countdownTick()
         return;
     case Countdown::Tick::Warning:
         lblTime->setText(countdown_.display());
-        context_.sounds.play(Effect::Tick);
+        context_.app.sounds.play(Effect::Tick);
         return;
     case Countdown::Tick::Shown:
         lblTime->setText(countdown_.display());
@@ -203,8 +203,8 @@ void fullTST::giveAnswer()
 {
     if (over_)
         return;
-    TestingState& testing = context_.state.testing;
-    context_.sounds.play(Effect::Click);
+    TestingState& testing = context_.testing;
+    context_.app.sounds.play(Effect::Click);
     if (testing.run.pictureViewerOpen)
         testwindows::closePicture(context_);
     const bool last = testrun::recordAnswer(testing, selectedAnswer());
@@ -219,7 +219,7 @@ void fullTST::giveAnswer()
 
 void fullTST::ENDTEST()
 {
-    TestRun& run = context_.state.testing.run;
+    TestRun& run = context_.testing.run;
     testrun::finish(run);
     over_ = true;
     hide();
@@ -227,13 +227,13 @@ void fullTST::ENDTEST()
     testwindows::writeLiveTestState(context_);
     testwindows::writeAnswerLog(context_);
     auto* result = new frmFULLtestEND(context_);
-    context_.windows.insert(QStringLiteral("frmFULLtestEND"), result);
+    context_.app.windows.insert(QStringLiteral("frmFULLtestEND"), result);
     result->open();
 }
 
 void fullTST::askForPause()
 {
-    TestRun& run = context_.state.testing.run;
+    TestRun& run = context_.testing.run;
     ++run.pausesTaken;
     setWindowTitle(QStringLiteral("Пауза будет активирована после ответа на вопрос"));
     btnPAUSE->setEnabled(false);
@@ -252,7 +252,7 @@ void fullTST::closeEvent(QCloseEvent* event)
     Timer2->stop();
     if (!over_) {
         over_ = true;
-        if (context_.state.testing.run.pictureViewerOpen)
+        if (context_.testing.run.pictureViewerOpen)
             testwindows::closePicture(context_);
         emit abandoned();
     }

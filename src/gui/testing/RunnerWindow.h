@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -20,7 +20,7 @@ class SkinButton;
 class fullTST : public QWidget {
     Q_OBJECT
 public:
-    explicit fullTST(AppContext& context);
+    explicit fullTST(const TestingContext& context);
 
     // The load step: shows the window and the first question.
     void start();
@@ -69,7 +69,7 @@ private:
     void colourAnswers(int chosen);
     void takePause();
 
-    AppContext& context_;
+    TestingContext context_;
     QButtonGroup* answers_;
     Countdown countdown_;
     QString currentPicture_;

@@ -7,8 +7,8 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MessageWindows.h"
+#include "gui/testing/TestingContext.h"
+#include "gui/common/MessageWindows.h"
 #include "gui/testing/IntroWindow.h"
 #include "platform/SoundEffects.h"
 
@@ -37,7 +37,7 @@ void TitleList::showPopup()
     QComboBox::showPopup();
 }
 
-frmTestCh::frmTestCh(AppContext& context)
+frmTestCh::frmTestCh(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , context_(context)
 {
@@ -71,11 +71,11 @@ frmTestCh::frmTestCh(AppContext& context)
         QStringLiteral("color:#ffd54a;background:#16243d;border-top:1px solid #8aa0c0;"));
 
     auto* skins = new SkinSet(this, sbSTATUSBAR, kNeutral);
-    btnOK = new SkinButton(context_.state.skinFolder, QStringLiteral("tests"), QStringLiteral("ok"),
+    btnOK = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("ok"),
                            QStringLiteral("Пройти тест"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setHint(QStringLiteral("Нажми для начала выбранного теста."));
-    btnEXIT = new SkinButton(context_.state.skinFolder, QStringLiteral("tests"), QStringLiteral("return"),
+    btnEXIT = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("return"),
                              QStringLiteral("Назад"), this);
     btnEXIT->setObjectName(QStringLiteral("btnEXIT"));
     btnEXIT->setHint(QStringLiteral("Нажми чтобы вернуться в главное меню."));
@@ -90,7 +90,7 @@ frmTestCh::frmTestCh(AppContext& context)
 
     const CornerButtons corner = CornerButtons::attach(this);
     connect(corner.minimise, &PictureButton::clicked, this, [this] {
-        context_.sounds.play(Effect::Click);
+        context_.app.sounds.play(Effect::Click);
         showMinimized();
     });
     connect(corner.close, &PictureButton::clicked, this, &frmTestCh::leave);
@@ -98,11 +98,11 @@ frmTestCh::frmTestCh(AppContext& context)
     connect(btnOK, &SkinButton::clicked, this, &frmTestCh::startTest);
     connect(coMBO1, &TitleList::opening, this, [this] {
         sbSTATUSBAR->setText(QStringLiteral("Выберайте название теста."));
-        context_.sounds.play(Effect::Click);
+        context_.app.sounds.play(Effect::Click);
     });
     connect(coMBO1, &QComboBox::activated, this, &frmTestCh::choose);
 
-    coMBO1->addItems(context_.state.catalogue.titles());
+    coMBO1->addItems(context_.testing.catalogue.titles());
     if (coMBO1->count() > 0) {
         coMBO1->setCurrentIndex(0);
         choose(0);
@@ -114,40 +114,40 @@ frmTestCh::frmTestCh(AppContext& context)
 
 void frmTestCh::choose(int index)
 {
-    context_.sounds.play(Effect::Click);
-    TestRun& run = context_.state.testing.run;
+    context_.app.sounds.play(Effect::Click);
+    TestRun& run = context_.testing.run;
     run.testName = coMBO1->itemText(index);
     metDESCRIBE->setText(knowntests::descriptionByTitle(run.testName).value_or(QString()) + kPauseNotice);
 }
 
 void frmTestCh::startTest()
 {
-    context_.sounds.play(Effect::Open);
-    TestRun& run = context_.state.testing.run;
-    if (const auto bank = context_.state.catalogue.bankOf(run.testName))
+    context_.app.sounds.play(Effect::Open);
+    TestRun& run = context_.testing.run;
+    if (const auto bank = context_.testing.catalogue.bankOf(run.testName))
         run.bankFile = *bank;
 
     auto* intro = new frmFullTest(context_);
     const BankLoad load = intro->prepare();
     if (!load.ok) {
         delete intro;
-        showWarning(context_, load.problem);
+        showWarning(context_.app, load.problem);
         return;
     }
-    context_.windows.insert(QStringLiteral("frmFullTest"), intro);
+    context_.app.windows.insert(QStringLiteral("frmFullTest"), intro);
     intro->show();
     hide();
 }
 
 void frmTestCh::leave()
 {
-    context_.sounds.play(Effect::Close);
+    context_.app.sounds.play(Effect::Close);
     close();
 }
 
 void frmTestCh::closeEvent(QCloseEvent* event)
 {
-    context_.showMainMenu();
+    context_.app.showMainMenu();
     event->accept();
 }
 

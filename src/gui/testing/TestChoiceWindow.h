@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-class AppContext;
+#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
 
@@ -23,7 +23,7 @@ signals:
 class frmTestCh : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTestCh(AppContext& context);
+    explicit frmTestCh(const TestingContext& context);
 
     TitleList* coMBO1;
     QLabel* metDESCRIBE;
@@ -40,5 +40,5 @@ private:
     void startTest();
     void leave();
 
-    AppContext& context_;
+    TestingContext context_;
 };

@@ -4,8 +4,8 @@
 #include "core/testing/AnswerLog.h"
 #include "core/testing/StoreTestMark.h"
 #include "core/testing/TestRunRules.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MessageWindows.h"
+#include "gui/testing/TestingContext.h"
+#include "gui/common/MessageWindows.h"
 #include "gui/testing/IntroWindow.h"
 #include "gui/testing/PictureViewer.h"
 #include "gui/testing/RunnerWindow.h"
@@ -23,56 +23,56 @@ const UniformDraw& shuffleDraw()
     return draw;
 }
 
-void showTestChoice(AppContext& context)
+void showTestChoice(const TestingContext& context)
 {
-    if (QWidget* choice = context.windows.value(QStringLiteral("frmTestCh"))) {
+    if (QWidget* choice = context.app.windows.value(QStringLiteral("frmTestCh"))) {
         choice->show();
         choice->activateWindow();
     }
 }
 
-void closeRun(AppContext& context)
+void closeRun(const TestingContext& context)
 {
-    if (auto* runner = context.window<fullTST>(QStringLiteral("fullTST")))
+    if (auto* runner = context.app.window<fullTST>(QStringLiteral("fullTST")))
         runner->dismiss();
-    if (auto* intro = context.window<frmFullTest>(QStringLiteral("frmFullTest")))
+    if (auto* intro = context.app.window<frmFullTest>(QStringLiteral("frmFullTest")))
         intro->close();
 }
 
-PICview* openPicture(AppContext& context, QWidget* owner)
+PICview* openPicture(const TestingContext& context, QWidget* owner)
 {
     closePicture(context);
     auto* viewer = new PICview(context);
-    context.windows.insert(QStringLiteral("PICview"), viewer);
+    context.app.windows.insert(QStringLiteral("PICview"), viewer);
     viewer->open(owner);
     return viewer;
 }
 
-void closePicture(AppContext& context)
+void closePicture(const TestingContext& context)
 {
-    if (QWidget* viewer = context.windows.value(QStringLiteral("PICview")))
+    if (QWidget* viewer = context.app.windows.value(QStringLiteral("PICview")))
         viewer->close();
-    context.state.testing.run.pictureViewerOpen = false;
+    context.testing.run.pictureViewerOpen = false;
 }
 
-void storeMark(AppContext& context)
+void storeMark(const TestingContext& context)
 {
-    const WriteBackResult result = storeTestMark(context.state.testing.run, context.state.catalogue, context.state.user, context.data().file(datafiles::userBase()));
+    const WriteBackResult result = storeTestMark(context.testing.run, context.testing.catalogue, context.user, context.app.data().file(datafiles::userBase()));
     if (result != WriteBackResult::Stored)
-        showWarning(context, writeBackFailureText(result));
+        showWarning(context.app, writeBackFailureText(result));
 }
 
-void writeLiveTestState(AppContext& context)
+void writeLiveTestState(const TestingContext& context)
 {
-    const QString path = context.data().file(datafiles::liveTestState());
-    if (!::writeLiveTestState(path, testrun::liveHeader(context.state.user, context.state.testing), context.state.testing.run.questionNumber))
+    const QString path = context.app.data().file(datafiles::liveTestState());
+    if (!::writeLiveTestState(path, testrun::liveHeader(context.user, context.testing), context.testing.run.questionNumber))
         qWarning() << "could not write" << path;
 }
 
-void writeAnswerLog(AppContext& context)
+void writeAnswerLog(const TestingContext& context)
 {
-    const QString path = context.data().file(datafiles::answerLog());
-    if (!::writeAnswerLog(path, testrun::liveHeader(context.state.user, context.state.testing), context.state.testing.answerLog))
+    const QString path = context.app.data().file(datafiles::answerLog());
+    if (!::writeAnswerLog(path, testrun::liveHeader(context.user, context.testing), context.testing.answerLog))
         qWarning() << "could not write" << path;
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/testing/RandomDraw.h"
 
-class AppContext;
+struct TestingContext;
 class QWidget;
 class PICview;
 class QRadioButton;
@@ -16,23 +16,23 @@ namespace testwindows {
 const UniformDraw& shuffleDraw();
 
 // The test choice window comes back after every test, finished or not.
-void showTestChoice(AppContext& context);
+void showTestChoice(const TestingContext& context);
 
 // Closes the introduction and the runner of the current run, if open.
-void closeRun(AppContext& context);
+void closeRun(const TestingContext& context);
 
 // The picture viewer beside `owner` for the context's pictureName; closing it
 // first when one is open.
-PICview* openPicture(AppContext& context, QWidget* owner);
-void closePicture(AppContext& context);
+PICview* openPicture(const TestingContext& context, QWidget* owner);
+void closePicture(const TestingContext& context);
 
 // Stores the run's grade into the user's slots and the user base; tells the
 // user when the user base could not take it.
-void storeMark(AppContext& context);
+void storeMark(const TestingContext& context);
 
 // Rewrites the live test state and the answer log from the current run.
-void writeLiveTestState(AppContext& context);
-void writeAnswerLog(AppContext& context);
+void writeLiveTestState(const TestingContext& context);
+void writeAnswerLog(const TestingContext& context);
 
 // Puts an answer on its option button, in a smaller type when a long answer
 // would not fit on the line.

@@ -1,26 +1,26 @@
-#include "gui/shell/AppContext.h"
-#include "gui/shell/Modes.h"
+#include "gui/testing/TestingContext.h"
+#include "gui/testing/TestingModes.h"
 #include "gui/testing/BoardWindow.h"
 #include "gui/testing/TestChoiceWindow.h"
 
 namespace modes {
 
-QWidget* openTestChoice(AppContext& context)
+QWidget* openTestChoice(const TestingContext& context)
 {
-    auto* choice = context.window<frmTestCh>(QStringLiteral("frmTestCh"));
+    auto* choice = context.app.window<frmTestCh>(QStringLiteral("frmTestCh"));
     if (!choice) {
         choice = new frmTestCh(context);
-        context.windows.insert(QStringLiteral("frmTestCh"), choice);
+        context.app.windows.insert(QStringLiteral("frmTestCh"), choice);
     }
     choice->show();
     choice->activateWindow();
     return choice;
 }
 
-QWidget* openBoard(AppContext& context)
+QWidget* openBoard(const TestingContext& context)
 {
     auto* board = new frmDOSTIG(context);
-    context.windows.insert(QStringLiteral("frmDOSTIG"), board);
+    context.app.windows.insert(QStringLiteral("frmDOSTIG"), board);
     board->show();
     return board;
 }

@@ -7,10 +7,10 @@ class QTimer;
 
 // The splash: top-most for 1.5 s after sign-in, then it gives way to the
 // main menu with a word of thanks.
-class frmSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSplash(AppContext& context);
+    explicit SplashWindow(AppContext& context);
 
     QTimer* Часы1;
 

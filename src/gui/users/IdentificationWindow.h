@@ -10,14 +10,15 @@ class QTimer;
 class SkinButton;
 class SkinSet;
 struct UserRecord;
+struct UserSession;
 
 // The identification window: signs a user in, or registers him at the second
 // press of OK with the same names. Shown modally at start-up and without
 // waiting when the main menu switches user.
-class id_reader : public QDialog {
+class IdentificationWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit id_reader(AppContext& context);
+    IdentificationWindow(AppContext& context, UserSession& user);
 
     // Empties the three boxes (the main menu does so before switching user).
     void clearBoxes();
@@ -64,6 +65,7 @@ private:
     void setRememberLabel();
 
     AppContext& context_;
+    UserSession& user_;
     SkinSet* skins_;
 
     QString typedFirstName_;

@@ -1,5 +1,6 @@
-#include "gui/users/IdReader.h"
+#include "gui/users/IdentificationWindow.h"
 
+#include "core/users/UserSession.h"
 #include "core/common/DataFiles.h"
 #include "core/users/Registration.h"
 #include "core/users/RememberedLogin.h"
@@ -10,8 +11,8 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
-#include "gui/shell/MessageWindows.h"
+#include "gui/common/AppContext.h"
+#include "gui/common/MessageWindows.h"
 #include "platform/SoundEffects.h"
 
 #include <QCheckBox>
@@ -44,9 +45,10 @@ QString rememberedLoginPath(const AppContext& context)
 
 } // namespace
 
-id_reader::id_reader(AppContext& context)
+IdentificationWindow::IdentificationWindow(AppContext& context, UserSession& user)
     : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog)
     , context_(context)
+    , user_(user)
 {
     setObjectName(QStringLiteral("id_reader"));
     setWindowTitle(QStringLiteral("Идентификация пользователя ."));
@@ -55,7 +57,7 @@ id_reader::id_reader(AppContext& context)
     load();
 }
 
-void id_reader::buildControls()
+void IdentificationWindow::buildControls()
 {
     auto* title = new QLabel(windowTitle(), this);
     title->setObjectName(QStringLiteral("Рисунок1"));
@@ -98,10 +100,10 @@ void id_reader::buildControls()
     });
 
     skins_ = new SkinSet(this);
-    Комманда1 = new SkinButton(context_.state.skinFolder, QStringLiteral("ID"), QStringLiteral("ok"),
+    Комманда1 = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("ok"),
                                QStringLiteral("OK"), this);
     Комманда1->setObjectName(QStringLiteral("Комманда1"));
-    Комманда2 = new SkinButton(context_.state.skinFolder, QStringLiteral("ID"), QStringLiteral("cancel"),
+    Комманда2 = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("cancel"),
                                QStringLiteral("Отмена"), this);
     Комманда2->setObjectName(QStringLiteral("Комманда2"));
     for (SkinButton* button : {Комманда1, Комманда2}) {
@@ -110,8 +112,8 @@ void id_reader::buildControls()
     }
     Комманда1->move(40, kHeight - Комманда1->height() - 16);
     Комманда2->move(kWidth - Комманда2->width() - 40, kHeight - Комманда2->height() - 16);
-    connect(Комманда1, &SkinButton::clicked, this, &id_reader::pressOk);
-    connect(Комманда2, &SkinButton::clicked, this, &id_reader::cancel);
+    connect(Комманда1, &SkinButton::clicked, this, &IdentificationWindow::pressOk);
+    connect(Комманда2, &SkinButton::clicked, this, &IdentificationWindow::cancel);
 
     const CornerButtons corner = CornerButtons::attach(this);
     connect(corner.minimise, &PictureButton::clicked, this, [this] {
@@ -127,11 +129,11 @@ void id_reader::buildControls()
     id_timer = new QTimer(this);
     id_timer->setObjectName(QStringLiteral("id_timer"));
     id_timer->setInterval(100);
-    connect(id_timer, &QTimer::timeout, this, &id_reader::updatePasswordMask);
+    connect(id_timer, &QTimer::timeout, this, &IdentificationWindow::updatePasswordMask);
     id_timer->start();
 }
 
-void id_reader::load()
+void IdentificationWindow::load()
 {
     awaitingConfirmation_ = false;
     Метка4->setText(kPrompt);
@@ -140,7 +142,7 @@ void id_reader::load()
     Метка3->setText(QStringLiteral("Пароль"));
     clearBoxes();
     applyRememberedLogin();
-    if (context_.state.user.switchingUser) {
+    if (user_.switchingUser) {
         clearBoxes();
         if (context_.mainMenu)
             context_.mainMenu->hide();
@@ -150,14 +152,14 @@ void id_reader::load()
     Текст1->setFocus();
 }
 
-void id_reader::clearBoxes()
+void IdentificationWindow::clearBoxes()
 {
     Текст1->clear();
     Текст2->clear();
     Текст3->clear();
 }
 
-void id_reader::applyRememberedLogin()
+void IdentificationWindow::applyRememberedLogin()
 {
     const auto login = RememberedLogin::read(rememberedLoginPath(context_));
     if (!login) {
@@ -181,7 +183,7 @@ void id_reader::applyRememberedLogin()
     }
 }
 
-void id_reader::saveRememberedLogin()
+void IdentificationWindow::saveRememberedLogin()
 {
     RememberedLogin login;
     login.ticked = FIOremember->isChecked();
@@ -192,23 +194,23 @@ void id_reader::saveRememberedLogin()
     setRememberLabel();
 }
 
-void id_reader::setRememberLabel()
+void IdentificationWindow::setRememberLabel()
 {
     remem_LAB->setText(FIOremember->isChecked() ? kForgetHint : kRememberHint);
 }
 
-void id_reader::keepRememberedLoginIfTicked()
+void IdentificationWindow::keepRememberedLoginIfTicked()
 {
     if (FIOremember->isChecked() && !Текст1->text().isEmpty())
         saveRememberedLogin();
 }
 
-void id_reader::closeStep()
+void IdentificationWindow::closeStep()
 {
     keepRememberedLoginIfTicked();
 }
 
-void id_reader::updatePasswordMask()
+void IdentificationWindow::updatePasswordMask()
 {
     const bool administrator = Текст1->text().trimmed() == QLatin1String("admin") &&
                                Текст2->text().trimmed() == QLatin1String("admin");
@@ -217,7 +219,7 @@ void id_reader::updatePasswordMask()
         Текст3->setEchoMode(QLineEdit::Normal);
 }
 
-void id_reader::pressOk()
+void IdentificationWindow::pressOk()
 {
     typedFirstName_ = Текст1->text().trimmed();
     typedSurname_ = Текст2->text().trimmed();
@@ -236,7 +238,7 @@ void id_reader::pressOk()
     context_.sounds.play(Effect::Click);
 }
 
-void id_reader::lookUp()
+void IdentificationWindow::lookUp()
 {
     UserBase base;
     if (!base.load(userBasePath(context_))) {
@@ -263,15 +265,15 @@ void id_reader::lookUp()
     }
 }
 
-void id_reader::completeSignIn(const UserRecord& record)
+void IdentificationWindow::completeSignIn(const UserRecord& record)
 {
-    signIn(context_.state.user, record);
-    if (context_.state.user.switchingUser)
+    signIn(user_, record);
+    if (user_.switchingUser)
         context_.showMainMenu(); // the menu applies the administrator rule as it shows
     hide();
 }
 
-void id_reader::registerNewUser()
+void IdentificationWindow::registerNewUser()
 {
     const Registration registration =
         registerUser(userBasePath(context_), context_.data().file(datafiles::newUserCopy()), typedFirstName_,
@@ -283,10 +285,10 @@ void id_reader::registerNewUser()
     completeSignIn(registration.record);
 }
 
-void id_reader::cancel()
+void IdentificationWindow::cancel()
 {
     context_.sounds.play(Effect::Cancel);
-    if (!context_.state.user.switchingUser) {
+    if (!user_.switchingUser) {
         cancelledAtStartUp_ = true;
         done(QDialog::Rejected);
         return;
@@ -295,12 +297,12 @@ void id_reader::cancel()
     hide();
 }
 
-void id_reader::reject()
+void IdentificationWindow::reject()
 {
     // Escape is not a way out of this window; only its buttons are.
 }
 
-bool id_reader::eventFilter(QObject* watched, QEvent* event)
+bool IdentificationWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const bool box = watched == Текст1 || watched == Текст2 || watched == Текст3;
     if (box && event->type() == QEvent::KeyPress) {
@@ -322,15 +324,15 @@ bool id_reader::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void id_reader::changeEvent(QEvent* event)
+void IdentificationWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && context_.state.user.switchingUser &&
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && user_.switchingUser &&
         context_.mainMenu)
         context_.mainMenu->hide();
     QDialog::changeEvent(event);
 }
 
-void id_reader::hideEvent(QHideEvent* event)
+void IdentificationWindow::hideEvent(QHideEvent* event)
 {
     // Hiding hands the program over to the main menu: what the deactivation
     // does, made independent of the window manager's focus handling.
@@ -339,7 +341,7 @@ void id_reader::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-void id_reader::paintEvent(QPaintEvent*)
+void IdentificationWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     backdrop::paint(painter, rect(), kTitleBand);

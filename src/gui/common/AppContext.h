@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/common/CommonState.h"
 #include "core/common/DataPath.h"
-#include "core/shell/AppState.h"
 
 #include <QHash>
 #include <QPointer>
@@ -13,16 +13,18 @@
 class QDialog;
 class SoundEffects;
 
-// What every window of the program is given: the program state, the data
-// folder, the sound channel and the seams tests use to answer modal windows.
+// What every window of the program is given, whatever its subsystem: the
+// shared state, the data folder, the sound channel and the seams tests use to
+// answer modal windows and to observe the end of the program.
 class AppContext {
 public:
-    AppContext(AppState& state, SoundEffects& sounds);
+    AppContext(CommonState& common, SoundEffects& sounds);
 
-    AppState& state;
+    CommonState& common;
     SoundEffects& sounds;
 
-    DataRoot data() const { return DataRoot(state.programFolder); }
+    DataRoot data() const { return DataRoot(common.programFolder); }
+    const QString& skinFolder() const { return common.skinFolder; }
 
     // Runs a modal window to its end and returns its result. Tests replace it
     // to answer the window as a user would, without a nested event loop.

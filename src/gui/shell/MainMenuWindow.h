@@ -8,12 +8,15 @@ class QCheckBox;
 class QLabel;
 class SkinButton;
 class SkinSet;
+class SkinnedFrame;
+struct AppState;
 
-// The main menu: the hub that opens every mode of the program.
-class frmMain : public QWidget {
+// The main menu: the hub of the program. Its buttons ask for a mode; the
+// navigator opens it and the menu hides while the mode's window is shown.
+class MainMenuWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMain(AppContext& context);
+    MainMenuWindow(AppContext& context, AppState& state);
 
     // What the load step could not do without: the file and what it is for.
     // Empty when the menu is ready to be shown.
@@ -22,18 +25,14 @@ public:
     // Shows btnBOSS exactly to the administrator.
     void applyAdministratorRule();
 
-    SkinButton* btREAD;
-    SkinButton* btTESTS;
-    SkinButton* btZAL;
-    SkinButton* btnBOSS;
-    SkinButton* btNEW;
-    SkinButton* btHELP;
-    SkinButton* btEXIT;
-    QLabel* p_BOX;
-    QLabel* PICTURE1;
-    QLabel* sbStatusBar;
-    QCheckBox* SOUNDchek;
-    QLabel* aboUT;
+signals:
+    void readRequested();
+    void testsRequested();
+    void boardRequested();
+    void administrationRequested();
+    void switchUserRequested();
+    void helpRequested();
+    void aboutRequested();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,11 +46,24 @@ private:
     void load();
     SkinButton* addColumnButton(const QString& objectName, const QString& bitmap, const QString& caption,
                                 const QString& hint);
-    void openMode(QWidget* (*opener)(AppContext&));
-    void switchUser();
     void exitProgram();
 
     AppContext& context_;
+    AppState& state_;
+    SkinnedFrame* frame_;
     SkinSet* skins_;
     QString loadFailure_;
+
+    SkinButton* readButton_;
+    SkinButton* testsButton_;
+    SkinButton* boardButton_;
+    SkinButton* administrationButton_;
+    SkinButton* switchUserButton_;
+    SkinButton* helpButton_;
+    SkinButton* exitButton_;
+    QLabel* pictureBox_;
+    QLabel* banner_;
+    QLabel* statusLine_;
+    QCheckBox* soundSwitch_;
+    QLabel* aboutSpot_;
 };

@@ -1,10 +1,10 @@
-#include "gui/shell/AppContext.h"
+#include "gui/common/AppContext.h"
 
 #include <QApplication>
 #include <QDialog>
 
-AppContext::AppContext(AppState& appState, SoundEffects& soundEffects)
-    : state(appState)
+AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
+    : common(commonState)
     , sounds(soundEffects)
     , runModal([](QDialog& dialog) { return dialog.exec(); })
     , endProgram([](int exitCode) { QApplication::exit(exitCode); })

@@ -1,6 +1,6 @@
-#include "gui/shell/Splash.h"
+#include "gui/shell/SplashWindow.h"
 
-#include "gui/shell/AppContext.h"
+#include "gui/common/AppContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QGuiApplication>
@@ -33,7 +33,7 @@ void paintLogo(QPainter& painter, const QPointF& at)
 
 } // namespace
 
-frmSplash::frmSplash(AppContext& context)
+SplashWindow::SplashWindow(AppContext& context)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , context_(context)
 {
@@ -47,11 +47,11 @@ frmSplash::frmSplash(AppContext& context)
     Часы1->setObjectName(QStringLiteral("Часы1"));
     Часы1->setInterval(1500);
     Часы1->setSingleShot(true);
-    connect(Часы1, &QTimer::timeout, this, &frmSplash::finish);
+    connect(Часы1, &QTimer::timeout, this, &SplashWindow::finish);
     Часы1->start();
 }
 
-void frmSplash::finish()
+void SplashWindow::finish()
 {
     if (finished_)
         return;
@@ -62,7 +62,7 @@ void frmSplash::finish()
     context_.sounds.play(Effect::Thanks);
 }
 
-void frmSplash::paintEvent(QPaintEvent*)
+void SplashWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -23,20 +23,20 @@ protected:
 };
 
 // The warning window: a message in yellow and a button that closes it.
-class frmINFO : public MessageWindow {
+class WarningWindow : public MessageWindow {
     Q_OBJECT
 public:
-    explicit frmINFO(AppContext& context);
+    explicit WarningWindow(AppContext& context);
 
     QLabel* lab_info;
     SkinButton* cmd_EXIT;
 };
 
 // The confirmation window: a question, confirm on the left, decline on the right.
-class frmSURE : public MessageWindow {
+class ConfirmationWindow : public MessageWindow {
     Q_OBJECT
 public:
-    explicit frmSURE(AppContext& context);
+    explicit ConfirmationWindow(AppContext& context);
 
     QLabel* m1;
     SkinButton* cmd1;

@@ -1,10 +1,10 @@
-#include "gui/shell/MessageWindows.h"
+#include "gui/common/MessageWindows.h"
 
 #include "gui/common/Backdrop.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
-#include "gui/shell/AppContext.h"
+#include "gui/common/AppContext.h"
 #include "platform/SoundEffects.h"
 
 #include <QLabel>
@@ -47,7 +47,7 @@ void MessageWindow::paintEvent(QPaintEvent*)
     backdrop::paint(painter, rect(), kTitleBand);
 }
 
-frmINFO::frmINFO(AppContext& context)
+WarningWindow::WarningWindow(AppContext& context)
     : MessageWindow(context, QStringLiteral("frmINFO"), QStringLiteral("                                         Внимание!"))
 {
     lab_info = new QLabel(this);
@@ -58,7 +58,7 @@ frmINFO::frmINFO(AppContext& context)
     lab_info->setGeometry(20, 40, kWidth - 40, 120);
     skins_->addPlainArea(lab_info);
 
-    cmd_EXIT = new SkinButton(context.state.skinFolder, QStringLiteral("Testend"), QStringLiteral("return"),
+    cmd_EXIT = new SkinButton(context.skinFolder(), QStringLiteral("Testend"), QStringLiteral("return"),
                               QStringLiteral("Вернуться"), this);
     cmd_EXIT->setObjectName(QStringLiteral("cmd_EXIT"));
     skins_->add(cmd_EXIT);
@@ -69,7 +69,7 @@ frmINFO::frmINFO(AppContext& context)
     connect(cmd_EXIT, &SkinButton::clicked, this, &QDialog::accept);
 }
 
-frmSURE::frmSURE(AppContext& context)
+ConfirmationWindow::ConfirmationWindow(AppContext& context)
     : MessageWindow(context, QStringLiteral("frmSURE"),
                     QStringLiteral("                      У нас к вам вопросик появился..."))
 {
@@ -82,10 +82,10 @@ frmSURE::frmSURE(AppContext& context)
     skins_->addPlainArea(m1);
     new WindowDrag(this, {m1});
 
-    cmd1 = new SkinButton(context.state.skinFolder, QStringLiteral("SURE"), QStringLiteral("del"),
+    cmd1 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("del"),
                           QStringLiteral("Удалить"), this);
     cmd1->setObjectName(QStringLiteral("cmd1"));
-    cmd2 = new SkinButton(context.state.skinFolder, QStringLiteral("SURE"), QStringLiteral("cancel"),
+    cmd2 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("cancel"),
                           QStringLiteral("Отмена"), this);
     cmd2->setObjectName(QStringLiteral("cmd2"));
     for (SkinButton* button : {cmd1, cmd2}) {
@@ -96,28 +96,28 @@ frmSURE::frmSURE(AppContext& context)
     cmd2->move(kWidth - cmd2->width() - 40, kHeight - cmd2->height() - 14);
     connect(cmd1, &SkinButton::clicked, this, [this] {
         context_.sounds.play(Effect::Delete);
-        context_.state.confirmAnswer = true;
+        context_.common.confirmAnswer = true;
         accept();
     });
     connect(cmd2, &SkinButton::clicked, this, [this] {
         context_.sounds.play(Effect::Cancel);
-        context_.state.confirmAnswer = false;
+        context_.common.confirmAnswer = false;
         done(QDialog::Rejected);
     });
 }
 
 void showWarning(AppContext& context, const QString& message)
 {
-    frmINFO window(context);
+    WarningWindow window(context);
     window.lab_info->setText(message);
     context.runModal(window);
 }
 
 bool askConfirmation(AppContext& context, const QString& question)
 {
-    context.state.confirmAnswer = false;
-    frmSURE window(context);
+    context.common.confirmAnswer = false;
+    ConfirmationWindow window(context);
     window.m1->setText(question);
     context.runModal(window);
-    return context.state.confirmAnswer;
+    return context.common.confirmAnswer;
 }

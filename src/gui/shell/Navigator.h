@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/reader/ReaderContext.h"
+#include "gui/testing/TestingContext.h"
+
+#include <QObject>
+#include <QPointer>
+
+struct AppState;
+class IdentificationWindow;
+class MainMenuWindow;
+
+// Knows which window follows which: it hands every subsystem its part of the
+// program state and answers the windows' requests by opening the next one.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator(AppState& state, AppContext& app);
+
+    TestingContext& testing() { return testing_; }
+    ReaderContext& reader() { return reader_; }
+
+    // Wires the main menu's mode buttons to the windows they open.
+    void attachMainMenu(MainMenuWindow* menu);
+
+private:
+    void hideMenuIfOpened(QWidget* opened);
+    void switchUser();
+
+    AppState& state_;
+    AppContext& app_;
+    TestingContext testing_;
+    ReaderContext reader_;
+    QPointer<MainMenuWindow> menu_;
+    QPointer<IdentificationWindow> identification_;
+};
