@@ -1,4 +1,4 @@
-#include "core/shell/SettingFile.h"
+#include "core/common/SettingFile.h"
 
 #include "core/common/LineFile.h"
 #include "core/common/NumberForm.h"
