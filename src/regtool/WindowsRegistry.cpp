@@ -17,10 +17,13 @@ std::wstring widen(std::string_view ascii)
 
 std::string describeError(LONG code)
 {
+    const std::string number = "error " + std::to_string(code);
     char* text = nullptr;
     const DWORD length = FormatMessageA(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
         nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    if (length == 0)
+        return number;
     std::string description(text, length);
     LocalFree(text);
     // The system's texts end in a full stop and a line break; the report is one line.
@@ -30,7 +33,7 @@ std::string describeError(LONG code)
         if (c == '\r' || c == '\n')
             c = ' ';
     }
-    return description + " (error " + std::to_string(code) + ")";
+    return description + " (" + number + ")";
 }
 
 WriteStatus writeValue(const ClassesRootValue& value)

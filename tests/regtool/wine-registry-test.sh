@@ -11,9 +11,10 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 HOME="$work/home"
 export XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 program="$work/program"
+mkdir -p "$HOME"
 cleanup() {
     wineserver -k 2>/dev/null || true
-    chmod -R u+w "$work"
+    [ ! -d "$program" ] || chmod u+w "$program"
     rm -rf "$work"
 }
 trap cleanup EXIT
