@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth poppler-utils fonts-dejavu-core
     # Tarlin's Windows build and its test against Wine's registry
-    g++-mingw-w64-x86-64 wine wine64
+    g++-mingw-w64-x86-64-win32 wine wine64
 )
 
 missing=()
