@@ -36,11 +36,10 @@ StoreText readStore(const std::filesystem::path& path)
     if (!std::filesystem::exists(path, error) && !error)
         return {};
     std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    if (file)
-        content << file.rdbuf();
-    if (!file || file.bad())
+    if (!file)
         return {{}, "cannot read " + path.string()};
+    std::ostringstream content;
+    content << file.rdbuf();
     return {content.str(), {}};
 }
 
