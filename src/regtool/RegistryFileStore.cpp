@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <string>
 
 namespace {
 
@@ -36,11 +36,14 @@ StoreText readStore(const std::filesystem::path& path)
     if (!std::filesystem::exists(path, error) && !error)
         return {};
     std::ifstream file(path, std::ios::binary);
-    if (!file)
+    std::string text;
+    char buffer[4096];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0)
+        text.append(buffer, std::size_t(file.gcount()));
+    // A store read only in part must not be merged and written back.
+    if (!file.eof() || file.bad())
         return {{}, "cannot read " + path.string()};
-    std::ostringstream content;
-    content << file.rdbuf();
-    return {content.str(), {}};
+    return {text, {}};
 }
 
 } // namespace
