@@ -1,9 +1,32 @@
 #include "SkinPainter.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+
+// Room kept between the caption and the plate's rim on either side.
+constexpr int kCaptionMargin = 10;
+
+// The largest bold type up to the plate's usual size that keeps the caption on
+// one line inside the margins; a caption too long even at the smallest size wraps.
+QFont captionFont(const QString& caption, int room, int height)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    constexpr int kSmallest = 10;
+    int size = qMax(kSmallest, qMin(height / 2 - 2, 15));
+    for (;; --size) {
+        font.setPixelSize(size);
+        if (size == kSmallest || QFontMetrics(font).horizontalAdvance(caption) <= room)
+            return font;
+    }
+}
+
+} // namespace
 
 QImage paintSkinButton(const QString& caption, int width, int height, bool lit)
 {
@@ -19,11 +42,9 @@ QImage paintSkinButton(const QString& caption, int width, int height, bool lit)
     painter.fillPath(path, plate);
     painter.setPen(QPen(lit ? QColor(0xff, 0xd5, 0x4a) : QColor(0x8a, 0xa0, 0xc0), lit ? 2.5 : 1.5));
     painter.drawPath(path);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(10, qMin(height / 2 - 2, 15)));
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(captionFont(caption, width - 2 * kCaptionMargin, height));
     painter.setPen(lit ? QColor(0xff, 0xf3, 0xc4) : QColor(0xe8, 0xee, 0xf8));
-    painter.drawText(QRect(4, 0, width - 8, height), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    painter.drawText(QRect(kCaptionMargin, 0, width - 2 * kCaptionMargin, height), Qt::AlignCenter | Qt::TextWordWrap,
+                     caption);
     return image;
 }

@@ -5,8 +5,10 @@
 //   render/**/X.ext.svg -> X.ext rendered at the SVG's size (jpg, png or bmp)
 //   skins/<area>.txt   "name|caption|width|height" -> jpg/skin/<area>/name.bmp, name_move.bmp
 //   sounds.txt         "file.wav|freq:ms freq:ms ..." -> wav/file.wav
+//   (drawn)            the program's icon -> jpg/skin/icon/lumora_<size>.png, 16 to 256 pixels
 // Any text that windows-1251 cannot hold stops the layout with its file named.
 
+#include "IconPainter.h"
 #include "SkinPainter.h"
 #include "SoundSynth.h"
 
@@ -135,6 +137,19 @@ bool drawSkins(const QString& from, const QString& to)
     return ok;
 }
 
+bool drawIcon(const QString& to)
+{
+    bool ok = QDir().mkpath(to);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = to + QStringLiteral("/lumora_%1.png").arg(size);
+        if (!paintProgramIcon(size).save(path, "PNG")) {
+            err() << "cannot write " << path << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool synthesiseSounds(const QString& manifest, const QString& to)
 {
     bool ok = true;
@@ -173,6 +188,7 @@ int main(int argc, char* argv[])
     bool ok = convertTexts(from + QStringLiteral("/data"), to);
     ok = renderPictures(from + QStringLiteral("/render"), to) && ok;
     ok = drawSkins(from + QStringLiteral("/skins"), to + QStringLiteral("/jpg/skin")) && ok;
+    ok = drawIcon(to + QStringLiteral("/jpg/skin/icon")) && ok;
     ok = synthesiseSounds(from + QStringLiteral("/sounds.txt"), to + QStringLiteral("/wav")) && ok;
     return ok ? 0 : 1;
 }
