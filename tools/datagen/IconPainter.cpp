@@ -8,7 +8,7 @@ namespace {
 
 // The drawing is laid out on a 256-unit square and scaled to the wanted size.
 constexpr qreal kDesign = 256;
-constexpr qreal kLampRadius = 25;
+constexpr qreal kLampRadius = 21;
 constexpr qreal kLampX = 128;
 
 struct Lamp {
@@ -29,7 +29,7 @@ void paintMast(QPainter& painter)
 void paintHead(QPainter& painter)
 {
     QPainterPath head;
-    head.addRoundedRect(QRectF(70, 4, 116, 186), 56, 56);
+    head.addRoundedRect(QRectF(78, 4, 100, 194), 48, 48);
     painter.setPen(QPen(QColor(0x7c, 0x86, 0x92), 5));
     painter.setBrush(QColor(0x1b, 0x1e, 0x23));
     painter.drawPath(head);
@@ -54,9 +54,8 @@ void paintLamp(QPainter& painter, const Lamp& lamp, bool withVisor)
     // The hood over the lamp that shades it from the sun.
     painter.setPen(QPen(QColor(0x48, 0x50, 0x5a), 5, Qt::SolidLine, Qt::RoundCap));
     painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(centre.x() - kLampRadius - 6, centre.y() - kLampRadius - 6, 2 * kLampRadius + 12,
-                           2 * kLampRadius + 12),
-                    20 * 16, 140 * 16);
+    constexpr qreal kReach = kLampRadius + 7;
+    painter.drawArc(QRectF(centre.x() - kReach, centre.y() - kReach, 2 * kReach, 2 * kReach), 25 * 16, 130 * 16);
 }
 
 } // namespace
@@ -71,9 +70,9 @@ QImage paintProgramIcon(int size)
     paintMast(painter);
     paintHead(painter);
     const Lamp lamps[] = {
-        {50, QColor(0x1c, 0x4a, 0x2a), QColor(0x22, 0xc8, 0x55)},
-        {97, QColor(0x5e, 0x4c, 0x12), QColor()},
-        {144, QColor(0x5a, 0x1a, 0x1a), QColor()},
+        {47, QColor(0x1c, 0x4a, 0x2a), QColor(0x22, 0xc8, 0x55)},
+        {99, QColor(0x5e, 0x4c, 0x12), QColor()},
+        {151, QColor(0x5a, 0x1a, 0x1a), QColor()},
     };
     // Below 32 pixels the hoods would only blur the lamps.
     for (const Lamp& lamp : lamps)
