@@ -10,25 +10,29 @@ namespace {
 
 // Room kept between the caption and the plate's rim on either side.
 constexpr int kCaptionMargin = 10;
+// Below this a caption wraps rather than shrinks further.
+constexpr int kSmallestCaption = 10;
 
-// The largest bold type up to the plate's usual size that keeps the caption on
-// one line inside the margins; a caption too long even at the smallest size wraps.
-QFont captionFont(const QString& caption, int room, int height)
+QFont captionFont(int pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
-    constexpr int kSmallest = 10;
-    int size = qMax(kSmallest, qMin(height / 2 - 2, 15));
-    for (;; --size) {
-        font.setPixelSize(size);
-        if (size == kSmallest || QFontMetrics(font).horizontalAdvance(caption) <= room)
-            return font;
-    }
+    font.setPixelSize(pixelSize);
+    return font;
 }
 
 } // namespace
 
-QImage paintSkinButton(const QString& caption, int width, int height, bool lit)
+int fittingCaptionSize(const QString& caption, int width, int height)
+{
+    int size = qMax(kSmallestCaption, qMin(height / 2 - 2, 15));
+    while (size > kSmallestCaption
+           && QFontMetrics(captionFont(size)).horizontalAdvance(caption) > width - 2 * kCaptionMargin)
+        --size;
+    return size;
+}
+
+QImage paintSkinButton(const QString& caption, int width, int height, int captionSize, bool lit)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor(0x1a, 0x2c, 0x48));
@@ -42,7 +46,7 @@ QImage paintSkinButton(const QString& caption, int width, int height, bool lit)
     painter.fillPath(path, plate);
     painter.setPen(QPen(lit ? QColor(0xff, 0xd5, 0x4a) : QColor(0x8a, 0xa0, 0xc0), lit ? 2.5 : 1.5));
     painter.drawPath(path);
-    painter.setFont(captionFont(caption, width - 2 * kCaptionMargin, height));
+    painter.setFont(captionFont(captionSize));
     painter.setPen(lit ? QColor(0xff, 0xf3, 0xc4) : QColor(0xe8, 0xee, 0xf8));
     painter.drawText(QRect(kCaptionMargin, 0, width - 2 * kCaptionMargin, height), Qt::AlignCenter | Qt::TextWordWrap,
                      caption);
