@@ -32,10 +32,11 @@ int fittingCaptionSize(const QString& caption, int width, int height)
     return size;
 }
 
-QImage paintSkinButton(const QString& caption, int width, int height, int captionSize, bool lit)
+QImage paintSkinButton(const QString& caption, int width, int height, const QColor& ground, int captionSize,
+                       bool lit)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(0x1a, 0x2c, 0x48));
+    image.fill(ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     QLinearGradient plate(0, 0, 0, height);

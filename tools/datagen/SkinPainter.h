@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -7,6 +8,8 @@
 // plate `width` pixels wide, not above the plate's usual size.
 int fittingCaptionSize(const QString& caption, int width, int height);
 
-// Draws a skin button: a rounded plate with its caption, dark or lit. The
-// buttons of one window share one caption size, so that none looks louder.
-QImage paintSkinButton(const QString& caption, int width, int height, int captionSize, bool lit);
+// Draws a skin button: a rounded plate with its caption, dark or lit, on the
+// ground of the window it sits on. The buttons of one window share one caption
+// size, so that none looks louder.
+QImage paintSkinButton(const QString& caption, int width, int height, const QColor& ground, int captionSize,
+                       bool lit);

@@ -3,8 +3,9 @@
 // Lays out the program's data folder OUTPUT from the sources in SAMPLEDATA:
 //   data/**            texts (UTF-8, any line ends) -> windows-1251, CR LF
 //   render/**/X.ext.svg -> X.ext rendered at the SVG's size (jpg, png or bmp)
-//   skins/<area>.txt   "name|caption|width|height" -> jpg/skin/<area>/name.bmp, name_move.bmp,
-//                      all captions of an area in one type size
+//   skins/<area>.txt   "name|caption|width|height[|#ground]" -> jpg/skin/<area>/name.bmp,
+//                      name_move.bmp; all captions of an area in one type size; the ground
+//                      colour shows in the plate's rounded corners (dark by default)
 //   sounds.txt         "file.wav|freq:ms freq:ms ..." -> wav/file.wav
 //   (drawn)            the program's icon -> jpg/skin/icon/lumora_<size>.png, 16 to 256 pixels
 // Any text that windows-1251 cannot hold stops the layout with its file named.
@@ -15,6 +16,7 @@
 
 #include "core/common/Cp1251.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -117,7 +119,11 @@ struct SkinPlate {
     QString caption;
     int width;
     int height;
+    QColor ground;
 };
+
+// The ground of the skinned windows, on which most buttons sit.
+const QString kDarkGround = QStringLiteral("#1a2c48");
 
 // Reads one area's manifest; a bad line is reported and left out.
 QList<SkinPlate> readSkinManifest(const QString& path, bool* ok)
@@ -129,8 +135,10 @@ QList<SkinPlate> readSkinManifest(const QString& path, bool* ok)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList fields = line.split(QLatin1Char('|'));
-        const SkinPlate plate{fields.value(0), fields.value(1), fields.value(2).toInt(), fields.value(3).toInt()};
-        if (fields.size() != 4 || plate.width <= 0 || plate.height <= 0) {
+        const SkinPlate plate{fields.value(0), fields.value(1), fields.value(2).toInt(), fields.value(3).toInt(),
+                              QColor(fields.value(4, kDarkGround))};
+        if (fields.size() < 4 || fields.size() > 5 || plate.width <= 0 || plate.height <= 0
+            || !plate.ground.isValid()) {
             err() << path << ": bad line \"" << line << "\"\n";
             *ok = false;
             continue;
@@ -155,7 +163,7 @@ bool drawSkins(const QString& from, const QString& to)
             const QString base = folder + QLatin1Char('/') + plate.name;
             for (const bool lit : {false, true}) {
                 const QString path = base + (lit ? QStringLiteral("_move.bmp") : QStringLiteral(".bmp"));
-                if (!paintSkinButton(plate.caption, plate.width, plate.height, captionSize, lit).save(path, "BMP")) {
+                if (!paintSkinButton(plate.caption, plate.width, plate.height, plate.ground, captionSize, lit).save(path, "BMP")) {
                     err() << "cannot write " << path << "\n";
                     ok = false;
                 }
