@@ -114,6 +114,19 @@ bool renderPictures(const QString& from, const QString& to)
     return ok;
 }
 
+// The lines of a manifest that say something: trimmed, without blank lines
+// and "#" comments.
+QStringList manifestLines(const QString& path)
+{
+    QStringList lines;
+    for (const QString& raw : QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            lines.append(line);
+    }
+    return lines;
+}
+
 struct SkinPlate {
     QString name;
     QString caption;
@@ -129,11 +142,7 @@ const QString kDarkGround = QStringLiteral("#1a2c48");
 QList<SkinPlate> readSkinManifest(const QString& path, bool* ok)
 {
     QList<SkinPlate> plates;
-    const QStringList lines = QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString& line : manifestLines(path)) {
         const QStringList fields = line.split(QLatin1Char('|'));
         const SkinPlate plate{fields.value(0), fields.value(1), fields.value(2).toInt(), fields.value(3).toInt(),
                               QColor(fields.value(4, kDarkGround))};
@@ -189,11 +198,7 @@ bool drawIcon(const QString& to)
 bool synthesiseSounds(const QString& manifest, const QString& to)
 {
     bool ok = true;
-    const QStringList lines = QString::fromUtf8(readFile(manifest)).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString& line : manifestLines(manifest)) {
         const QStringList fields = line.split(QLatin1Char('|'));
         QList<Note> notes;
         for (const QString& note : fields.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
