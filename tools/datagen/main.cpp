@@ -3,15 +3,20 @@
 // Lays out the program's data folder OUTPUT from the sources in SAMPLEDATA:
 //   data/**            texts (UTF-8, any line ends) -> windows-1251, CR LF
 //   render/**/X.ext.svg -> X.ext rendered at the SVG's size (jpg, png or bmp)
-//   skins/<area>.txt   "name|caption|width|height" -> jpg/skin/<area>/name.bmp, name_move.bmp
+//   skins/<area>.txt   "name|caption|width|height[|#ground]" -> jpg/skin/<area>/name.bmp,
+//                      name_move.bmp; all captions of an area in one type size; the ground
+//                      colour shows in the plate's rounded corners (dark by default)
 //   sounds.txt         "file.wav|freq:ms freq:ms ..." -> wav/file.wav
+//   (drawn)            the program's icon -> jpg/skin/icon/lumora_<size>.png, 16 to 256 pixels
 // Any text that windows-1251 cannot hold stops the layout with its file named.
 
+#include "IconPainter.h"
 #include "SkinPainter.h"
 #include "SoundSynth.h"
 
 #include "core/common/Cp1251.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +26,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextStream>
+
+#include <limits>
 
 namespace {
 
@@ -107,29 +114,82 @@ bool renderPictures(const QString& from, const QString& to)
     return ok;
 }
 
+// The lines of a manifest that say something: trimmed, without blank lines
+// and "#" comments.
+QStringList manifestLines(const QString& path)
+{
+    QStringList lines;
+    for (const QString& raw : QString::fromUtf8(readFile(path)).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            lines.append(line);
+    }
+    return lines;
+}
+
+struct SkinPlate {
+    QString name;
+    QString caption;
+    int width;
+    int height;
+    QColor ground;
+};
+
+// The ground of the skinned windows, on which most buttons sit.
+const QString kDarkGround = QStringLiteral("#1a2c48");
+
+// Reads one area's manifest; a bad line is reported and left out.
+QList<SkinPlate> readSkinManifest(const QString& path, bool* ok)
+{
+    QList<SkinPlate> plates;
+    for (const QString& line : manifestLines(path)) {
+        const QStringList fields = line.split(QLatin1Char('|'));
+        const SkinPlate plate{fields.value(0), fields.value(1), fields.value(2).toInt(), fields.value(3).toInt(),
+                              QColor(fields.value(4, kDarkGround))};
+        if (fields.size() < 4 || fields.size() > 5 || plate.width <= 0 || plate.height <= 0
+            || !plate.ground.isValid()) {
+            err() << path << ": bad line \"" << line << "\"\n";
+            *ok = false;
+            continue;
+        }
+        plates.append(plate);
+    }
+    return plates;
+}
+
 bool drawSkins(const QString& from, const QString& to)
 {
     bool ok = true;
     const QFileInfoList manifests = QDir(from).entryInfoList({QStringLiteral("*.txt")}, QDir::Files);
     for (const QFileInfo& manifest : manifests) {
-        const QString area = manifest.completeBaseName();
-        const QStringList lines = QString::fromUtf8(readFile(manifest.filePath())).split(QLatin1Char('\n'));
-        for (const QString& raw : lines) {
-            const QString line = raw.trimmed();
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-                continue;
-            const QStringList fields = line.split(QLatin1Char('|'));
-            const int width = fields.value(2).toInt();
-            const int height = fields.value(3).toInt();
-            if (fields.size() != 4 || width <= 0 || height <= 0) {
-                err() << manifest.filePath() << ": bad line \"" << line << "\"\n";
-                ok = false;
-                continue;
+        const QList<SkinPlate> plates = readSkinManifest(manifest.filePath(), &ok);
+        int captionSize = std::numeric_limits<int>::max();
+        for (const SkinPlate& plate : plates)
+            captionSize = qMin(captionSize, fittingCaptionSize(plate.caption, plate.width, plate.height));
+        const QString folder = to + QLatin1Char('/') + manifest.completeBaseName();
+        QDir().mkpath(folder);
+        for (const SkinPlate& plate : plates) {
+            const QString base = folder + QLatin1Char('/') + plate.name;
+            for (const bool lit : {false, true}) {
+                const QString path = base + (lit ? QStringLiteral("_move.bmp") : QStringLiteral(".bmp"));
+                if (!paintSkinButton(plate.caption, plate.width, plate.height, plate.ground, captionSize, lit).save(path, "BMP")) {
+                    err() << "cannot write " << path << "\n";
+                    ok = false;
+                }
             }
-            const QString base = to + QLatin1Char('/') + area + QLatin1Char('/') + fields[0];
-            QDir().mkpath(QFileInfo(base).path());
-            ok = paintSkinButton(fields[1], width, height, false).save(base + QStringLiteral(".bmp"), "BMP") && ok;
-            ok = paintSkinButton(fields[1], width, height, true).save(base + QStringLiteral("_move.bmp"), "BMP") && ok;
+        }
+    }
+    return ok;
+}
+
+bool drawIcon(const QString& to)
+{
+    bool ok = QDir().mkpath(to);
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = to + QStringLiteral("/lumora_%1.png").arg(size);
+        if (!paintProgramIcon(size).save(path, "PNG")) {
+            err() << "cannot write " << path << "\n";
+            ok = false;
         }
     }
     return ok;
@@ -138,11 +198,7 @@ bool drawSkins(const QString& from, const QString& to)
 bool synthesiseSounds(const QString& manifest, const QString& to)
 {
     bool ok = true;
-    const QStringList lines = QString::fromUtf8(readFile(manifest)).split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const QString& line : manifestLines(manifest)) {
         const QStringList fields = line.split(QLatin1Char('|'));
         QList<Note> notes;
         for (const QString& note : fields.value(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -173,6 +229,7 @@ int main(int argc, char* argv[])
     bool ok = convertTexts(from + QStringLiteral("/data"), to);
     ok = renderPictures(from + QStringLiteral("/render"), to) && ok;
     ok = drawSkins(from + QStringLiteral("/skins"), to + QStringLiteral("/jpg/skin")) && ok;
+    ok = drawIcon(to + QStringLiteral("/jpg/skin/icon")) && ok;
     ok = synthesiseSounds(from + QStringLiteral("/sounds.txt"), to + QStringLiteral("/wav")) && ok;
     return ok ? 0 : 1;
 }
