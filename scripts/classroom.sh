@@ -59,6 +59,7 @@ if [ -z "$build" ]; then
     build="$root/build-release"
     "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_TESTS=OFF
 fi
+build=$(cd "$build" && pwd)
 for program in Lumora lumora-classroom; do
     [ -x "$build/bin/$program" ] || die "$build/bin/$program is missing: build it first (cmake --build $build --target Lumora lumora-classroom)"
 done

@@ -117,8 +117,9 @@ start_server() {
     echo "$address" >"$dir/address"
     server_conf "$dir" "$address" "$root/pc/$n" >"$dir/smb.conf"
     # In the foreground smbd leads a process group of its own; its children
-    # join it, so the group id stops or ends the whole computer.
-    smbd --foreground -s "$dir/smb.conf" </dev/null >"$dir/log/stdout" 2>&1 &
+    # join it, so the group id stops or ends the whole computer. It must not
+    # keep the address lock (fd 9) open.
+    smbd --foreground -s "$dir/smb.conf" </dev/null >"$dir/log/stdout" 2>&1 9<&- &
     echo $! >"$dir/smbd.pid"
 }
 
@@ -167,10 +168,10 @@ address_of() {
 
 up() {
     local count=$2 prefix n i
-    up_root=$(mkdir -p "$1" && cd "$1" && pwd)
-    local root=$up_root
     [[ $count =~ ^[1-9][0-9]*$ ]] && ((count <= 250)) || die "the number of computers must be 1..250"
     require_tools
+    up_root=$(mkdir -p "$1" && cd "$1" && pwd)
+    local root=$up_root
     # A start that fails half-way ends what it had started.
     up_done=0
     trap '((up_done)) || down "$up_root"' EXIT

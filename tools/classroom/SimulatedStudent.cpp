@@ -5,6 +5,7 @@
 #include "core/testing/TestRunRules.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <vector>
 
@@ -22,6 +23,9 @@ SimulatedStudent::SimulatedStudent(QString programFolder, Profile profile, const
 
 void SimulatedStudent::step()
 {
+    // A computer whose data folder went away is switched off: its student is gone too.
+    if (!QFileInfo::exists(programFolder_.folder()))
+        return;
     if (phase_ == Phase::Testing) {
         answer();
         return;

@@ -17,11 +17,13 @@
 
 namespace {
 
-constexpr std::array kFirstNames = {u"Иван",  u"Мария",   u"Алексей", u"Ольга",  u"Сергей", u"Наталья",
-                                    u"Павел", u"Татьяна", u"Дмитрий", u"Елена",  u"Андрей", u"Светлана"};
-constexpr std::array kSurnames = {u"Петров",   u"Сидорова", u"Кузнецов", u"Смирнова", u"Попов",  u"Волкова",
-                                  u"Соколов",  u"Морозова", u"Лебедев",  u"Новикова", u"Козлов", u"Павлова",
-                                  u"Егоров",   u"Орлова",   u"Васильев", u"Зайцева"};
+// First names and surnames by gender, so that a drawn pair reads as a person.
+constexpr std::array kMenFirst = {u"Иван", u"Алексей", u"Сергей", u"Павел", u"Дмитрий", u"Андрей", u"Николай"};
+constexpr std::array kMenSurnames = {u"Петров", u"Кузнецов", u"Попов",  u"Соколов",
+                                     u"Лебедев", u"Козлов",  u"Егоров", u"Васильев"};
+constexpr std::array kWomenFirst = {u"Мария", u"Ольга", u"Наталья", u"Татьяна", u"Елена", u"Светлана"};
+constexpr std::array kWomenSurnames = {u"Сидорова", u"Смирнова", u"Волкова", u"Морозова",
+                                       u"Новикова", u"Павлова",  u"Орлова",  u"Зайцева"};
 
 template <typename Names>
 QString pick(const Names& names, const UniformDraw& draw)
@@ -32,8 +34,9 @@ QString pick(const Names& names, const UniformDraw& draw)
 SimulatedStudent::Profile profileFor(const UniformDraw& draw)
 {
     SimulatedStudent::Profile profile;
-    profile.firstName = pick(kFirstNames, draw);
-    profile.surname = pick(kSurnames, draw);
+    const bool man = draw() < 0.7f;
+    profile.firstName = man ? pick(kMenFirst, draw) : pick(kWomenFirst, draw);
+    profile.surname = man ? pick(kMenSurnames, draw) : pick(kWomenSurnames, draw);
     profile.skill = 0.4f + 0.55f * draw();
     profile.restSteps = 2 + static_cast<int>(draw() * 4.0f);
     return profile;
