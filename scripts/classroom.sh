@@ -104,7 +104,8 @@ else
 fi
 
 lay_out_student() {
-    local folder="$(computer_root "$1")Lumora"
+    local folder
+    folder="$(computer_root "$1")Lumora"
     mkdir -p "$folder/data/jpg"
     ln -sf "$build/bin/Lumora" "$folder/Lumora"
     find "$build/bin/data/jpg" -maxdepth 1 -type f -exec cp -t "$folder/data/jpg" {} +

@@ -28,7 +28,7 @@ for ((n = 1; n <= count; n++)); do
 done
 file() { echo "$("$here/shares.sh" path "$dir" "$1")data/curr_test.ini"; }
 echo "first read of a reachable computer: $(timed_read "$(file 1)")"
-for i in 1 2 3; do
+for _ in 1 2 3; do
     echo "later read of a reachable computer: $(timed_read "$(file 1)")"
 done
 

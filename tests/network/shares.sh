@@ -23,7 +23,7 @@ die() { echo "shares.sh: $*" >&2; exit 1; }
 
 require_tools() {
     [ "$(id -u)" -eq 0 ] || die "run as root: every Samba server binds port 445 of its own loopback address, and the mount needs /dev/fuse"
-    local tool package
+    local tool
     for tool in smbd:samba smbnetfs:smbnetfs fusermount:fuse3; do
         command -v "${tool%%:*}" >/dev/null || die "${tool%%:*} is missing (Debian package ${tool##*:}; scripts/setup.sh installs it)"
     done
@@ -166,6 +166,10 @@ address_of() {
     cat "$1/server/$2/address"
 }
 
+end_unfinished_up() {
+    ((up_done)) || down "$up_root"
+}
+
 up() {
     local count=$2 prefix n i
     [[ $count =~ ^[1-9][0-9]*$ ]] && ((count <= 250)) || die "the number of computers must be 1..250"
@@ -174,7 +178,7 @@ up() {
     local root=$up_root
     # A start that fails half-way ends what it had started.
     up_done=0
-    trap '((up_done)) || down "$up_root"' EXIT
+    trap end_unfinished_up EXIT
     # Locking this script keeps two runs from choosing the same addresses at once.
     exec 9<"${BASH_SOURCE[0]}"
     flock 9
