@@ -68,10 +68,11 @@ TEST(RealShares, AnsweringHungAndSwitchedOffComputersThroughTheMount)
     ASSERT_TRUE(classroom.switchOff(3));
 
     // One poll: the three reads run at once, each bounded by the time-out.
+    const QString folders[] = {classroom.mountedFolder(1), classroom.mountedFolder(2), classroom.mountedFolder(3)};
     clock.restart();
-    AbandonableRead answering(classroom.mountedFolder(1), kLiveFile);
-    AbandonableRead hung(classroom.mountedFolder(2), kLiveFile);
-    AbandonableRead off(classroom.mountedFolder(3), kLiveFile);
+    AbandonableRead answering(folders[0], kLiveFile);
+    AbandonableRead hung(folders[1], kLiveFile);
+    AbandonableRead off(folders[2], kLiveFile);
     QStringList lines;
     EXPECT_EQ(answering.waitFor(kReadTimeout, &lines), Outcome::Read);
     const qint64 readMs = clock.elapsed();

@@ -32,6 +32,15 @@ for _ in 1 2 3; do
     echo "later read of a reachable computer: $(timed_read "$(file 1)")"
 done
 
+paths=()
+for ((n = 1; n <= count; n++)); do paths+=("$(file "$n")"); done
+start=$EPOCHREALTIME
+for path in "${paths[@]}"; do
+    cat "$path" >/dev/null &
+done
+wait
+echo "reads of all $count computers at once: $(ms_since "$start") ms"
+
 "$here/shares.sh" stop "$dir" 2
 timed_read "$(file 2)" >"$dir/stopped" &
 sleep 1
