@@ -10,6 +10,7 @@ packages=(
     xvfb xauth poppler-utils fonts-dejavu-core
     # Tarlin's Windows build and its test against Wine's registry
     g++-mingw-w64-x86-64-win32 wine wine64
+    samba smbnetfs fuse3
 )
 
 missing=()

@@ -1,0 +1,99 @@
+#include "SimulatedStudent.h"
+
+#include "core/common/DataFiles.h"
+#include "core/testing/AnswerLog.h"
+#include "core/testing/TestRunRules.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <vector>
+
+SimulatedStudent::SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course,
+                                   const TestCatalogue& catalogue, const UniformDraw& draw)
+    : programFolder_(std::move(programFolder))
+    , profile_(std::move(profile))
+    , course_(course)
+    , catalogue_(catalogue)
+    , draw_(draw)
+{
+    user_.firstName = profile_.firstName;
+    user_.surname = profile_.surname;
+}
+
+void SimulatedStudent::step()
+{
+    // A computer whose data folder went away is switched off: its student is gone too.
+    if (!QFileInfo::exists(programFolder_.folder()))
+        return;
+    if (phase_ == Phase::Testing) {
+        answer();
+        return;
+    }
+    if (restLeft_ > 0) {
+        --restLeft_;
+        return;
+    }
+    startTest();
+}
+
+void SimulatedStudent::startTest()
+{
+    std::vector<int> offered;
+    for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
+        if (!catalogue_.title[k].isEmpty() && !catalogue_.bankFile[k].isEmpty())
+            offered.push_back(k);
+    }
+    restLeft_ = profile_.restSteps;
+    if (offered.empty())
+        return;
+    const int slot = offered[static_cast<size_t>(draw_() * static_cast<float>(offered.size()))];
+    const QString bankPath = course_.file(QStringLiteral("jpg\\") + catalogue_.bankFile[slot]);
+    const BankLoad load = testrun::prepare(testing_, bankPath, draw_);
+    if (!load.ok || testing_.bank.count() == 0) {
+        qWarning().noquote() << "cannot use" << bankPath << load.problem;
+        return;
+    }
+    phase_ = Phase::Testing;
+    testrun::nextQuestion(testing_);
+    writeLiveTestState();
+}
+
+void SimulatedStudent::answer()
+{
+    const Question& question = testing_.bank.asked(testing_.run.questionNumber - 1);
+    const bool last = testrun::recordAnswer(testing_, chooseAnswer(question.rightAnswer));
+    writeAnswerLog();
+    if (!last) {
+        testrun::nextQuestion(testing_);
+        writeLiveTestState();
+        return;
+    }
+    testrun::finish(testing_.run);
+    writeLiveTestState();
+    writeAnswerLog();
+    ++testsFinished_;
+    phase_ = Phase::Resting;
+}
+
+int SimulatedStudent::chooseAnswer(int rightAnswer) const
+{
+    if (draw_() < profile_.skill)
+        return rightAnswer;
+    const int other = 1 + static_cast<int>(draw_() * 4.0f); // 1..4 among the four wrong ones
+    return other >= rightAnswer ? other + 1 : other;
+}
+
+void SimulatedStudent::writeLiveTestState()
+{
+    const QString path = programFolder_.file(datafiles::liveTestState());
+    if (!::writeLiveTestState(path, testrun::liveHeader(user_, testing_), testing_.run.questionNumber))
+        qWarning().noquote() << "could not write" << path;
+}
+
+void SimulatedStudent::writeAnswerLog()
+{
+    const QString path = programFolder_.file(datafiles::answerLog());
+    if (!::writeAnswerLog(path, testrun::liveHeader(user_, testing_), testing_.answerLog))
+        qWarning().noquote() << "could not write" << path;
+}
