@@ -1,5 +1,5 @@
 #include "core/common/DataPath.h"
-#include "core/shell/SettingFile.h"
+#include "core/common/SettingFile.h"
 #include "core/shell/ViewerInstall.h"
 #include "core/testing/TestCatalogue.h"
 #include "support/TempDataFolder.h"

@@ -1,6 +1,6 @@
 #include "core/testing/AnswerTime.h"
 
-#include "core/shell/SettingFile.h"
+#include "core/common/SettingFile.h"
 
 #include <algorithm>
 

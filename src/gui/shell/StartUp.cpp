@@ -2,7 +2,7 @@
 
 #include "core/common/DataFiles.h"
 #include "core/shell/AppState.h"
-#include "core/shell/SettingFile.h"
+#include "core/common/SettingFile.h"
 #include "core/users/UserBase.h"
 #include "gui/shell/AppContext.h"
 #include "gui/shell/MainMenu.h"
