@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 // One console poll of a full classroom of 45 student computers, every one in
 // the middle of a test, as plain local folders: the cost of the poll itself
 // (a thread per computer, the reads, applying the results) without a network.
@@ -28,6 +30,7 @@ static void PollFortyFiveLocalComputers(benchmark::State& state)
         applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map)), live);
         benchmark::DoNotOptimize(live[45].curr);
     }
-    state.counters["unreachable"] = live[45].second.isEmpty() ? 1 : 0;
+    state.counters["computers_read"] =
+        static_cast<double>(std::count_if(live.begin(), live.end(), [](const LiveValues& v) { return !v.second.isEmpty(); }));
 }
 BENCHMARK(PollFortyFiveLocalComputers)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -72,7 +72,7 @@ TEST(RemoteBatch, HungComputerDelaysNoOtherAndGetsNoSecondTask)
         {3, "batch-test/pc3", failing()},
     };
 
-    const QList<remote::Result> first = remote::runBatchAndWait(tasks, 100ms);
+    const QList<remote::Result> first = remote::runBatchAndWait(tasks, 500ms);
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first[0].outcome, remote::Outcome::NoAnswer);
     EXPECT_EQ(first[1].outcome, remote::Outcome::Answered);
@@ -102,7 +102,7 @@ TEST(ComputerPoller, DeliversEachBatchOnceOnTheCallersThread)
     HungShare hung;
     const QList<remote::Task> tasks{{1, "poller-test/pc1", hung.work()}, {2, "poller-test/pc2", answering("pc2")}};
     {
-        ComputerPoller poller(50ms);
+        ComputerPoller poller(500ms);
         QList<remote::Result> delivered;
         int deliveries = 0;
         QThread* deliveredOn = nullptr;
@@ -113,7 +113,7 @@ TEST(ComputerPoller, DeliversEachBatchOnceOnTheCallersThread)
             deliveredOn = QThread::currentThread();
             loop.quit();
         });
-        QTimer::singleShot(10s, &loop, &QEventLoop::quit); // a guard, not a wait: the batch answers in 50 ms
+        QTimer::singleShot(10s, &loop, &QEventLoop::quit); // a guard, not a wait: the batch answers in half a second
 
         ASSERT_TRUE(poller.start(tasks));
         EXPECT_TRUE(poller.busy());

@@ -19,20 +19,14 @@ Status writeAdditionalSettings(const DataRoot& root, const AdditionalSettings& s
 
 QList<remote::Task> settingsDistribution(const NetworkMap& map, const AdditionalSettings& settings)
 {
-    QList<remote::Task> tasks;
-    for (int n = 1; n <= map.computerCount; ++n) {
-        if (!map.isConfigured(n))
-            continue;
-        const QString folder = map.folder(n);
-        tasks.append({n, folder, [folder, settings]() -> std::optional<QByteArray> {
-                          const bool time = writeSettingFile(computerFile(folder, datafiles::answerTime()),
-                                                             settings.answerTime).ok();
-                          const bool errors = writeSettingFile(computerFile(folder, datafiles::errorDisplay()),
-                                                               settings.showErrorsMode).ok();
-                          if (time && errors)
-                              return QByteArray();
-                          return std::nullopt;
-                      }});
-    }
-    return tasks;
+    return remote::tasksForComputers(map, [&settings](const QString& folder) -> remote::Work {
+        return [folder, settings]() -> std::optional<QByteArray> {
+            const bool time = writeSettingFile(computerFile(folder, datafiles::answerTime()), settings.answerTime).ok();
+            const bool errors =
+                writeSettingFile(computerFile(folder, datafiles::errorDisplay()), settings.showErrorsMode).ok();
+            if (time && errors)
+                return QByteArray();
+            return std::nullopt;
+        };
+    });
 }

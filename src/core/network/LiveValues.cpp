@@ -6,24 +6,24 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
+
+// The seven keys of the file and the values they set.
+const std::pair<QLatin1String, QString LiveValues::*> kKeys[] = {
+    {QLatin1String("first"), &LiveValues::first}, {QLatin1String("second"), &LiveValues::second},
+    {QLatin1String("name"), &LiveValues::testName}, {QLatin1String("max"), &LiveValues::max},
+    {QLatin1String("curr"), &LiveValues::curr},   {QLatin1String("ok"), &LiveValues::ok},
+    {QLatin1String("ocenka"), &LiveValues::mark},
+};
 
 QString* valueForKey(LiveValues& values, const QString& key)
 {
-    if (key == QLatin1String("first"))
-        return &values.first;
-    if (key == QLatin1String("second"))
-        return &values.second;
-    if (key == QLatin1String("name"))
-        return &values.testName;
-    if (key == QLatin1String("max"))
-        return &values.max;
-    if (key == QLatin1String("curr"))
-        return &values.curr;
-    if (key == QLatin1String("ok"))
-        return &values.ok;
-    if (key == QLatin1String("ocenka"))
-        return &values.mark;
+    for (const auto& [name, member] : kKeys) {
+        if (key == name)
+            return &(values.*member);
+    }
     return nullptr;
 }
 
@@ -47,14 +47,9 @@ std::optional<QByteArray> readRemoteFile(const QString& path)
 
 QList<remote::Task> liveStateTasks(const NetworkMap& map, const RemoteFileReader& reader)
 {
-    QList<remote::Task> tasks;
-    for (int n = 1; n <= map.computerCount; ++n) {
-        if (!map.isConfigured(n))
-            continue;
-        const QString folder = map.folder(n);
-        tasks.append({n, folder, [folder, reader] { return reader(computerFile(folder, datafiles::liveTestState())); }});
-    }
-    return tasks;
+    return remote::tasksForComputers(map, [&reader](const QString& folder) -> remote::Work {
+        return [folder, reader] { return reader(computerFile(folder, datafiles::liveTestState())); };
+    });
 }
 
 void applyLiveFile(const QByteArray& content, LiveValues& values)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/network/NetworkMap.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -13,7 +15,8 @@
 // time-out, so every task runs on a thread of its own, all at once, and the
 // batch answers when all are done or its time-out has passed, whichever
 // comes first. A task still running then is left to finish on its own: its
-// late answer is dropped, and while it runs its share gets no new task.
+// late answer is dropped, and until it returns its share gets no new task,
+// from this batch's owner or any other.
 namespace remote {
 
 constexpr std::chrono::milliseconds kDefaultTimeout{2000};
@@ -24,7 +27,7 @@ using Work = std::function<std::optional<QByteArray>()>;
 
 struct Task {
     int computer = 0;
-    QString share; // the computer's folder: one running task per share
+    QString share; // the computer's folder: what hangs when the computer does
     Work work;
 };
 
@@ -48,6 +51,9 @@ void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done);
 
 // The same, waiting for the results: for command-line tools and benchmarks.
 QList<Result> runBatchAndWait(QList<Task> tasks, std::chrono::milliseconds timeout = kDefaultTimeout);
+
+// One task per configured computer of the map, the work made from its folder.
+QList<Task> tasksForComputers(const NetworkMap& map, const std::function<Work(const QString& folder)>& workFor);
 
 // Computers whose task did not succeed, in increasing order.
 QList<int> unanswered(const QList<Result>& results);

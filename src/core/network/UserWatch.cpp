@@ -14,18 +14,13 @@ namespace userwatch {
 
 QList<remote::Task> answerLogChecks(const NetworkMap& map)
 {
-    QList<remote::Task> tasks;
-    for (int n = 1; n <= map.computerCount; ++n) {
-        if (!map.isConfigured(n))
-            continue;
-        const QString folder = map.folder(n);
-        tasks.append({n, folder, [folder]() -> std::optional<QByteArray> {
-                          if (QFileInfo::exists(computerFile(folder, datafiles::answerLog())))
-                              return QByteArray();
-                          return std::nullopt;
-                      }});
-    }
-    return tasks;
+    return remote::tasksForComputers(map, [](const QString& folder) -> remote::Work {
+        return [folder]() -> std::optional<QByteArray> {
+            if (QFileInfo::exists(computerFile(folder, datafiles::answerLog())))
+                return QByteArray();
+            return std::nullopt;
+        };
+    });
 }
 
 QStringList pickerEntries(const QList<remote::Result>& checks, const LiveTable& live)
