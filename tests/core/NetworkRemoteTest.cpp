@@ -1,5 +1,8 @@
 #include "core/network/ComputerPoller.h"
+#include "core/network/LiveValues.h"
 #include "core/network/RemoteBatch.h"
+
+#include "support/Classroom.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -90,6 +93,32 @@ TEST(RemoteBatch, HungComputerDelaysNoOtherAndGetsNoSecondTask)
     // Its late answer is dropped; then it is asked again like any other.
     hung.release();
     EXPECT_TRUE(shareAnswersAgain("batch-test/pc1"));
+}
+
+TEST(RemoteBatch, ConsolePollWithAHangingComputer)
+{
+    Classroom room;
+    for (int n : {1, 2, 3})
+        room.writeLines(n, "curr_test.ini", {"second", QStringLiteral("Ученик %1").arg(n)});
+    const NetworkMap map = room.map(3);
+    HungShare hung;
+    const remote::Work hangs = hung.work();
+    const QString hungFile = computerFile(map.folder(2), "curr_test.ini");
+    const RemoteFileReader reader = [hangs, hungFile](const QString& path) {
+        return path == hungFile ? hangs() : readRemoteFile(path);
+    };
+
+    LiveTable live;
+    live[2].second = "Ученик 2";
+    applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map, reader), 500ms), live);
+    EXPECT_EQ(live[1].second, "Ученик 1");
+    EXPECT_EQ(live[2], LiveValues{}); // shown as unreachable
+    EXPECT_EQ(live[3].second, "Ученик 3");
+
+    hung.release();
+    EXPECT_TRUE(shareAnswersAgain(map.folder(2)));
+    applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map)), live); // the share answers again
+    EXPECT_EQ(live[2].second, "Ученик 2");
 }
 
 TEST(ComputerPoller, DeliversEachBatchOnceOnTheCallersThread)
