@@ -163,11 +163,14 @@ void frmReadLearn::step(bool forward)
 
 void frmReadLearn::layBookmark()
 {
-    context_.state.user.bookmark = context_.state.reader.currentPage;
+    const QString page = context_.state.reader.currentPage;
+    const Status stored = writeBackBookmark(context_.data().file(datafiles::userBase()), context_.state.user, page);
+    if (!stored) {
+        showWarning(context_, stored.failure().describe());
+        return;
+    }
+    context_.state.user.bookmark = page;
     btnZaklad2->setEnabled(true);
-    const WriteBackResult result = writeBack(context_.data().file(datafiles::userBase()), context_.state.user);
-    if (result != WriteBackResult::Stored)
-        showWarning(context_, writeBackFailureText(result));
 }
 
 void frmReadLearn::goToBookmark()

@@ -57,9 +57,9 @@ void closePicture(AppContext& context)
 
 void storeMark(AppContext& context)
 {
-    const WriteBackResult result = storeTestMark(context.state.testing.run, context.state.catalogue, context.state.user, context.data().file(datafiles::userBase()));
-    if (result != WriteBackResult::Stored)
-        showWarning(context, writeBackFailureText(result));
+    const Status stored = storeTestMark(context.state.testing.run, context.state.catalogue, context.state.user, context.data().file(datafiles::userBase()));
+    if (!stored)
+        showWarning(context, stored.failure().describe());
 }
 
 void writeLiveTestState(AppContext& context)

@@ -273,14 +273,14 @@ void id_reader::completeSignIn(const UserRecord& record)
 
 void id_reader::registerNewUser()
 {
-    const Registration registration =
+    const Result<UserRecord> registered =
         registerUser(userBasePath(context_), context_.data().file(datafiles::newUserCopy()), typedFirstName_,
                      typedSurname_, typedPassword_);
-    if (registration.outcome != Registration::Outcome::Registered) {
-        Метка4->setText(registration.failureText);
+    if (!registered) {
+        Метка4->setText(registered.failure().describe());
         return;
     }
-    completeSignIn(registration.record);
+    completeSignIn(*registered);
 }
 
 void id_reader::cancel()
