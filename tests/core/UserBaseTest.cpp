@@ -208,7 +208,7 @@ TEST(WriteBack, SaysWhatWasNotStoredAndLeavesTheFileAlone)
         {"mark, no base", data.path("jpg/none.jpg"),
          [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
          "Результат не сохранён: не удалось прочитать"},
-        {"bookmark, no base", data.path("jpg/none.jpg"),
+        {"bookmark, no folder", data.path("gone/2_17.jpg"),
          [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
          "Закладка не сохранена: не удалось прочитать"},
     };

@@ -1,8 +1,11 @@
 #include "core/users/UserBaseUpdate.h"
 
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace {
+
+const QString kUnreadable = QStringLiteral("не удалось прочитать базу пользователей");
 
 Failure failureOf(const QString& notDone, const QString& why, const QString& path, int line = 0)
 {
@@ -23,6 +26,9 @@ Status takeLock(QLockFile& lockFile, const UserBaseFile& file, const QString& no
     if (lockFile.error() == QLockFile::LockFailedError)
         return failureOf(notDone, QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"),
                          file.path);
+    // A folder that is gone (another computer switched off) cannot take the lock file either.
+    if (!QFileInfo::exists(file.path))
+        return failureOf(notDone, kUnreadable, file.path);
     return failureOf(notDone, QStringLiteral("не удалось создать файл блокировки рядом с базой пользователей"),
                      file.path);
 }
@@ -38,7 +44,7 @@ Status changeUserBase(const UserBaseFile& file, const QString& notDone,
 
     UserBase base;
     if (!base.load(file.path))
-        return failureOf(notDone, QStringLiteral("не удалось прочитать базу пользователей"), file.path);
+        return failureOf(notDone, kUnreadable, file.path);
     if (!base.problem().isEmpty())
         return failureOf(notDone, QStringLiteral("база пользователей повреждена: %1").arg(base.problem().message),
                          file.path, base.problem().line);
