@@ -275,14 +275,14 @@ void IdentificationWindow::completeSignIn(const UserRecord& record)
 
 void IdentificationWindow::registerNewUser()
 {
-    const Registration registration =
+    const Result<UserRecord> registered =
         registerUser(userBasePath(context_), context_.data().file(datafiles::newUserCopy()), typedFirstName_,
                      typedSurname_, typedPassword_);
-    if (registration.outcome != Registration::Outcome::Registered) {
-        Метка4->setText(registration.failureText);
+    if (!registered) {
+        Метка4->setText(registered.failure().describe());
         return;
     }
-    completeSignIn(registration.record);
+    completeSignIn(*registered);
 }
 
 void IdentificationWindow::cancel()
