@@ -1,7 +1,9 @@
 #include "gui/shell/Navigator.h"
 
 #include "core/shell/AppState.h"
+#include "gui/admin/AdminFlow.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/network/AdditionalSettingsWindow.h"
 #include "gui/reader/ReaderModes.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/testing/TestingModes.h"
@@ -12,7 +14,12 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , app_(app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
+    , admin_{app}
+    , network_{app, state.testing, state.network}
+    , adminFlow_(new AdminFlow(admin_, this))
 {
+    connect(adminFlow_, &AdminFlow::mainMenuRequested, this, &Navigator::showMainMenu);
+    connect(adminFlow_, &AdminFlow::settingsRequested, this, &Navigator::openAdditionalSettings);
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
@@ -25,6 +32,8 @@ void Navigator::attachMainMenu(MainMenuWindow* menu)
     connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(modes::openBoard(testing_)); });
     connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(modes::openHelp(reader_)); });
     connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(modes::openAbout(reader_)); });
+    connect(menu, &MainMenuWindow::administrationRequested, this,
+            [this] { hideMenuIfOpened(adminFlow_->openAdministration()); });
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
 }
 
@@ -45,4 +54,20 @@ void Navigator::switchUser()
     SkinnedFrame::present(identification_);
     if (menu_)
         menu_->hide(); // the identification window hides the menu while it is the active one
+}
+
+void Navigator::showMainMenu()
+{
+    if (menu_)
+        SkinnedFrame::present(menu_);
+}
+
+void Navigator::openAdditionalSettings()
+{
+    if (!settings_) {
+        settings_ = new AdditionalSettingsWindow(network_);
+        connect(settings_, &AdditionalSettingsWindow::closed, adminFlow_, &AdminFlow::showAdministration);
+    }
+    adminFlow_->hideAdministration();
+    SkinnedFrame::present(settings_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/admin/AdminContext.h"
+#include "gui/network/NetworkContext.h"
 #include "gui/reader/ReaderContext.h"
 #include "gui/testing/TestingContext.h"
 
@@ -7,6 +9,8 @@
 #include <QPointer>
 
 struct AppState;
+class AdditionalSettingsWindow;
+class AdminFlow;
 class IdentificationWindow;
 class MainMenuWindow;
 
@@ -26,11 +30,17 @@ public:
 private:
     void hideMenuIfOpened(QWidget* opened);
     void switchUser();
+    void showMainMenu();
+    void openAdditionalSettings();
 
     AppState& state_;
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    AdminContext admin_;
+    NetworkContext network_;
+    AdminFlow* adminFlow_;
+    QPointer<AdditionalSettingsWindow> settings_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };

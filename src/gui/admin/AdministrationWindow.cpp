@@ -1,0 +1,472 @@
+#include "gui/admin/AdministrationWindow.h"
+
+#include "core/admin/UserEdits.h"
+#include "core/common/DataFiles.h"
+#include "gui/common/MessageWindows.h"
+#include "gui/common/SkinButton.h"
+#include "gui/common/SkinSet.h"
+#include "gui/common/SkinnedFrame.h"
+#include "gui/common/Twips.h"
+#include "platform/SoundEffects.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int kWidth = twips(11700);
+constexpr int kHeight = twips(6585);
+constexpr int kTitleBand = 36;
+
+constexpr int kListTop = twips(1200);
+constexpr std::array<int, 3> kListLefts{twips(3600), twips(6250), twips(8890)};
+constexpr int kListWidth = twips(2305);
+constexpr int kHeaderTop = twips(920);
+constexpr int kEditTop = twips(3000);
+constexpr std::array<int, 3> kEditLefts{twips(3480), twips(6120), twips(8880)};
+constexpr int kEditWidth = 150;
+
+constexpr int kRowTitleLeft = twips(3840);
+constexpr int kMarkLeft = twips(9285);
+constexpr int kPanelTop = 118;
+constexpr int kRowPitch = 46;
+constexpr int kRowHeight = 42;
+
+const QString kNeutralHint = QStringLiteral("Это меню администратора. Здесь можно вносить изменения в базу.");
+const QString kChooseHint = QStringLiteral("Выбирайте пользователя.");
+const QString kEditPrompt = QStringLiteral("Ведите новые значения и нажмите кнопку \"Принять\"");
+
+const QColor kListBackground(54, 61, 69);
+const QColor kListText(227, 188, 4);
+const QColor kPanelGrey(192, 192, 192);
+
+// A list that cannot be typed into and tells when it is opened.
+class UserList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onOpened;
+
+    void showPopup() override
+    {
+        if (onOpened)
+            onOpened();
+        QComboBox::showPopup();
+    }
+};
+
+QFont serif(double points, bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+AdministrationWindow::AdministrationWindow(const AdminContext& context)
+    : QWidget(nullptr, Qt::Window)
+    , context_(context)
+    , frame_(new SkinnedFrame(this, context.app, kTitleBand))
+{
+    setObjectName(QStringLiteral("frmBOSS"));
+    setWindowTitle(QStringLiteral("Администрирование"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+
+    auto* title = new QLabel(windowTitle(), this);
+    title->setGeometry(14, 0, kWidth - 90, kTitleBand);
+    title->setStyleSheet(QStringLiteral("color:#e8eef8;font-weight:bold;font-size:11pt;"));
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    buildStatusLine();
+    buildLists();
+    buildMarksPanel();
+    buildEditBoxes();
+    buildButtons();
+
+    frame_->addCornerButtons();
+    connect(frame_, &SkinnedFrame::closeClicked, this, &QWidget::close);
+    frame_->centreOnScreen();
+
+    loadTables();
+    showEditState(false);
+}
+
+void AdministrationWindow::buildStatusLine()
+{
+    statusStrip_ = new QLabel(this);
+    statusStrip_->setObjectName(QStringLiteral("Рисунок1"));
+    statusStrip_->setGeometry(twips(600), twips(6000), twips(10500), twips(510));
+    statusStrip_->setStyleSheet(QStringLiteral("background:#0b1526;border:1px solid #30415e;"));
+
+    statusLine_ = new QLabel(kNeutralHint, statusStrip_);
+    statusLine_->setObjectName(QStringLiteral("sbStatusBar"));
+    statusLine_->setGeometry(statusStrip_->rect());
+    statusLine_->setAlignment(Qt::AlignCenter);
+    statusLine_->setFont(serif(14.25, false, true));
+    statusLine_->setStyleSheet(QStringLiteral("background:transparent;border:none;color:rgb(192,192,192);"));
+
+    skins_ = new SkinSet(this, statusLine_, kNeutralHint);
+    skins_->addPlainArea(statusStrip_);
+}
+
+void AdministrationWindow::buildLists()
+{
+    const std::array<QString, 3> names{QStringLiteral("cOmBo1"), QStringLiteral("cOmBo2"), QStringLiteral("cOmBo3")};
+    const std::array<QString, 3> headerNames{QStringLiteral("Метка1"), QStringLiteral("Метка2"),
+                                             QStringLiteral("Метка3")};
+    const std::array<QString, 3> headers{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Пароль")};
+    const QString listStyle =
+        QStringLiteral("QComboBox,QComboBox QAbstractItemView{background:%1;color:%2;"
+                       "selection-background-color:#5a6673;selection-color:%2;}")
+            .arg(kListBackground.name(), kListText.name());
+
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        auto* list = new UserList(this);
+        list->setObjectName(names[i]);
+        list->setEditable(false);
+        list->setFont(serif(12, true, false));
+        list->setStyleSheet(listStyle);
+        list->setGeometry(kListLefts[i], kListTop, kListWidth, list->sizeHint().height());
+        list->onOpened = [this] {
+            context_.app.sounds.play(Effect::Click);
+            statusLine_->setText(kChooseHint);
+        };
+        connect(list, &QComboBox::activated, this, [this](int position) {
+            statusLine_->setText(kChooseHint);
+            chooseUser(position);
+        });
+        lists_[i] = list;
+
+        auto* header = new QLabel(headers[i], this);
+        header->setObjectName(headerNames[i]);
+        header->setGeometry(kListLefts[i], kHeaderTop, kListWidth, kListTop - kHeaderTop);
+        header->setStyleSheet(QStringLiteral("color:yellow;font-weight:bold;"));
+        listHeaders_[i] = header;
+    }
+}
+
+void AdministrationWindow::buildMarksPanel()
+{
+    const std::array<QString, 6> titleNames{QStringLiteral("m4"), QStringLiteral("m5"), QStringLiteral("m6"),
+                                            QStringLiteral("m7"), QStringLiteral("m8"), QStringLiteral("m9")};
+    const std::array<QString, 6> titles{QStringLiteral("Системы АТМ, датчики, фильтры, светофоры"),
+                                        QStringLiteral("Реле и приборы релейного действия"),
+                                        QStringLiteral("Реле"),
+                                        QStringLiteral("Общие сведения о рельсовых цепях"),
+                                        QStringLiteral("Рельсовые цепи"),
+                                        QStringLiteral("Тест по всему курсу")};
+    const std::array<QString, 6> markNames{QStringLiteral("m10"), QStringLiteral("m11"), QStringLiteral("m12"),
+                                           QStringLiteral("m13"), QStringLiteral("m16"), QStringLiteral("m17")};
+    const int markWidth = kWidth - kMarkLeft - 10;
+    const int titleWidth = kMarkLeft - kRowTitleLeft - 14;
+
+    for (std::size_t row = 0; row < titles.size(); ++row) {
+        const int top = kPanelTop + static_cast<int>(row) * kRowPitch;
+        auto* title = new QLabel(titles[row], this);
+        title->setObjectName(titleNames[row]);
+        title->setGeometry(kRowTitleLeft, top, titleWidth, kRowHeight);
+        title->setFont(serif(11, true, false));
+        setTextColour(title, QColor(0xe8, 0xee, 0xf8));
+        rowTitles_[row] = title;
+
+        auto* mark = new QLabel(this);
+        mark->setObjectName(markNames[row]);
+        mark->setGeometry(kMarkLeft, top, markWidth, kRowHeight);
+        mark->setFont(serif(18, true, true));
+        setTextColour(mark, kPanelGrey);
+        markLabels_[row] = mark;
+    }
+
+    // Five lines between the rows, one between the titles and the marks.
+    for (std::size_t i = 0; i < panelLines_.size(); ++i) {
+        auto* line = new QFrame(this);
+        line->setObjectName(QStringLiteral("line%1").arg(i + 1));
+        line->setStyleSheet(QStringLiteral("background:rgb(128,128,128);"));
+        if (i < 5) {
+            const int y = kPanelTop + static_cast<int>(i + 1) * kRowPitch - (kRowPitch - kRowHeight) / 2 - 1;
+            line->setGeometry(kRowTitleLeft - 6, y, kWidth - kRowTitleLeft, 1);
+        } else {
+            line->setGeometry(kMarkLeft - 8, kPanelTop, 1, 6 * kRowPitch - (kRowPitch - kRowHeight));
+        }
+        panelLines_[i] = line;
+    }
+}
+
+void AdministrationWindow::buildEditBoxes()
+{
+    editMessage_ = new QLabel(kEditPrompt, this);
+    editMessage_->setObjectName(QStringLiteral("m18"));
+    editMessage_->setGeometry(twips(3480), twips(1920), twips(7875), twips(705));
+    editMessage_->setAlignment(Qt::AlignCenter);
+    editMessage_->setWordWrap(true);
+    editMessage_->setStyleSheet(QStringLiteral("color:rgb(0,255,0);font-size:10pt;font-weight:bold;"));
+
+    const std::array<QString, 3> names{QStringLiteral("txt1"), QStringLiteral("txt2"), QStringLiteral("txt3")};
+    for (std::size_t i = 0; i < editBoxes_.size(); ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(names[i]);
+        box->setFont(serif(12, true, false));
+        box->setGeometry(kEditLefts[i], kEditTop, kEditWidth, box->sizeHint().height());
+        box->installEventFilter(this);
+        editBoxes_[i] = box;
+    }
+}
+
+SkinButton* AdministrationWindow::addButton(const QString& objectName, const QString& bitmap, const QString& caption,
+                                            const QString& hint, int topTwips)
+{
+    auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("boss"), bitmap, caption, this);
+    button->setObjectName(objectName);
+    button->setHint(hint);
+    skins_->add(button);
+    button->showNormalBitmap();
+    button->move(twips(120), twips(topTwips));
+    return button;
+}
+
+void AdministrationWindow::buildButtons()
+{
+    acceptButton_ = addButton(QStringLiteral("butACCEPT"), QStringLiteral("accept"), QStringLiteral("Принять"),
+                              QStringLiteral("Нажми и изменения будут приняты."), 840);
+    changeButton_ = addButton(QStringLiteral("chANge_but"), QStringLiteral("change"), QStringLiteral("Изменить"),
+                              QStringLiteral("Здесь можно изменить ФИО или пароль у пользователя."), 960);
+    cancelButton_ = addButton(QStringLiteral("butCANCEL"), QStringLiteral("cancel"), QStringLiteral("Отменить"),
+                              QStringLiteral("Возврат без принятия внесенных изменений."), 1440);
+    deleteButton_ = addButton(QStringLiteral("DEL_but"), QStringLiteral("del"), QStringLiteral("Удалить"),
+                              QStringLiteral("Так можно удалить выбранного пользователя из базы."), 1560);
+    clearButton_ = addButton(QStringLiteral("CleAR_but"), QStringLiteral("clear"), QStringLiteral("Удалить всех"),
+                             QStringLiteral("Осторожнее, эта кнопка удаляет всех пользователей из базы."), 2160);
+    setupButton_ = addButton(QStringLiteral("btnSETUP"), QStringLiteral("setup"), QStringLiteral("Настройки"),
+                             QStringLiteral("Дополнительные настройки."), 4200);
+    networkButton_ = addButton(QStringLiteral("btnNET"), QStringLiteral("net"), QStringLiteral("Сетевая версия"),
+                               QStringLiteral("Слежение за тестами в сети. Слежение за пользователем."), 4800);
+    returnButton_ = addButton(QStringLiteral("btnREturn"), QStringLiteral("return"), QStringLiteral("Главное меню"),
+                              QStringLiteral("Нажми, чтобы вернуться в главное меню."), 5400);
+
+    connect(changeButton_, &SkinButton::clicked, this, &AdministrationWindow::startEdit);
+    connect(acceptButton_, &SkinButton::clicked, this, &AdministrationWindow::acceptEdit);
+    connect(cancelButton_, &SkinButton::clicked, this, &AdministrationWindow::cancelEdit);
+    connect(deleteButton_, &SkinButton::clicked, this, &AdministrationWindow::deleteUser);
+    connect(clearButton_, &SkinButton::clicked, this, &AdministrationWindow::clearUsers);
+    connect(setupButton_, &SkinButton::clicked, this, [this] {
+        context_.app.sounds.play(Effect::Open);
+        emit settingsRequested();
+    });
+    connect(networkButton_, &SkinButton::clicked, this, [this] {
+        context_.app.sounds.play(Effect::Open);
+        emit consoleRequested();
+    });
+    connect(returnButton_, &SkinButton::clicked, this, [this] {
+        context_.app.sounds.play(Effect::Click);
+        close();
+    });
+}
+
+UserBaseFile AdministrationWindow::userBaseFile() const
+{
+    return UserBaseFile(context_.app.data().file(datafiles::userBase()));
+}
+
+void AdministrationWindow::loadTables()
+{
+    tables_ = loadUserTables(userBaseFile().path);
+    const std::array<QStringList, 3> columns{tables_.surnames(), tables_.firstNames(), tables_.passwords()};
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        lists_[i]->clear();
+        lists_[i]->addItems(columns[i]);
+    }
+    // A base that could not be read completely is only shown, never rewritten.
+    const bool writable = !tables_.readOnly;
+    for (SkinButton* button : {changeButton_, deleteButton_, clearButton_})
+        button->setEnabled(writable);
+    chooseUser(0);
+}
+
+void AdministrationWindow::warnIfUnwritable()
+{
+    if (tables_.readOnly)
+        showWarning(context_.app, tables_.readOnly->describe());
+}
+
+void AdministrationWindow::chooseUser(int position)
+{
+    if (position < 0 || position >= tables_.listedCount()) {
+        selected_ = {};
+        for (QLabel* mark : markLabels_)
+            mark->clear();
+        return;
+    }
+    for (QComboBox* list : lists_)
+        list->setCurrentIndex(position);
+    selected_ = tables_.userAt(position);
+    showUserMarks();
+}
+
+void AdministrationWindow::showUserMarks()
+{
+    const std::array<MarkCaption, 6> captions = userMarkCaptions(tables_.base.record(selected_.record));
+    for (std::size_t i = 0; i < markLabels_.size(); ++i) {
+        QLabel* label = markLabels_[i];
+        label->setText(captions[i].text);
+        switch (captions[i].colour) {
+        case MarkCaption::Colour::Unchanged:
+            break;
+        case MarkCaption::Colour::ButtonText:
+            setTextColour(label, QApplication::palette().color(QPalette::ButtonText));
+            break;
+        case MarkCaption::Colour::Fixed:
+            setTextColour(label, QColor::fromRgb(captions[i].rgb));
+            break;
+        }
+    }
+}
+
+void AdministrationWindow::showEditState(bool editing)
+{
+    for (QComboBox* list : lists_)
+        list->setEnabled(!editing);
+    for (QLineEdit* box : editBoxes_)
+        box->setVisible(editing);
+    for (QWidget* panelPart : rowTitles_)
+        panelPart->setVisible(!editing);
+    for (QWidget* panelPart : markLabels_)
+        panelPart->setVisible(!editing);
+    for (QWidget* panelPart : panelLines_)
+        panelPart->setVisible(!editing);
+    for (SkinButton* button : {changeButton_, deleteButton_, clearButton_, setupButton_, networkButton_})
+        button->setVisible(!editing);
+    for (QWidget* editPart : {static_cast<QWidget*>(editMessage_), static_cast<QWidget*>(acceptButton_),
+                              static_cast<QWidget*>(cancelButton_)})
+        editPart->setVisible(editing);
+    if (!editing) {
+        editBoxes_[0]->setEnabled(true);
+        editBoxes_[1]->setEnabled(true);
+    }
+}
+
+void AdministrationWindow::startEdit()
+{
+    context_.app.sounds.play(Effect::Click);
+    // An emptied record has nobody to change; the lists stay usable.
+    if (selected_.isEmptied())
+        return;
+    for (QLineEdit* box : editBoxes_)
+        box->clear();
+    // Only the administrator's password may change, never his names.
+    const bool administrator = selected_.isAdministrator();
+    editBoxes_[0]->setEnabled(!administrator);
+    editBoxes_[1]->setEnabled(!administrator);
+    editBoxes_[0]->setText(selected_.surname);
+    editBoxes_[1]->setText(selected_.firstName);
+    editBoxes_[2]->setText(lists_[2]->currentText());
+    showEditState(true);
+    (administrator ? editBoxes_[2] : editBoxes_[0])->setFocus();
+}
+
+void AdministrationWindow::acceptEdit()
+{
+    context_.app.sounds.play(Effect::Click);
+    const UserEdit typed{editBoxes_[0]->text(), editBoxes_[1]->text(), editBoxes_[2]->text()};
+    const Status accepted = acceptUserEdit(userBaseFile(), selected_, typed);
+    if (!accepted) {
+        editMessage_->setText(accepted.failure().describe());
+        return;
+    }
+    loadTables();
+    editMessage_->setText(kEditPrompt);
+    showEditState(false);
+}
+
+void AdministrationWindow::cancelEdit()
+{
+    context_.app.sounds.play(Effect::Cancel);
+    editMessage_->setText(kEditPrompt);
+    showEditState(false);
+}
+
+void AdministrationWindow::deleteUser()
+{
+    context_.app.sounds.play(Effect::Click);
+    switch (deletePermission(selected_)) {
+    case DeletePermission::Administrator:
+        showWarning(context_.app, administratorDeletionText());
+        return;
+    case DeletePermission::EmptiedRecord:
+        return;
+    case DeletePermission::Allowed:
+        break;
+    }
+    if (!askConfirmation(context_.app, QStringLiteral("Эта команда удалит всю информацию о пользователе.")))
+        return;
+    const Status deleted = deleteSelectedUser(userBaseFile(), selected_);
+    if (!deleted)
+        showWarning(context_.app, deleted.failure().describe());
+    loadTables(); // also after a refusal: the lists then show the base as it is now
+}
+
+void AdministrationWindow::clearUsers()
+{
+    context_.app.sounds.play(Effect::Click);
+    if (!askConfirmation(context_.app, QStringLiteral("Эта команда удалит всех пользователей , кроме администратора.")))
+        return;
+    const Status cleared = clearAllUsers(userBaseFile());
+    if (!cleared)
+        showWarning(context_.app, cleared.failure().describe());
+    loadTables();
+    context_.app.common.confirmAnswer = false;
+}
+
+void AdministrationWindow::moveFocusOnEnter(QLineEdit* box)
+{
+    // txt1 -> txt2 -> txt3 -> txt1, passing over disabled boxes: for the
+    // administrator Enter in the password box keeps the focus there.
+    const auto at = std::find(editBoxes_.begin(), editBoxes_.end(), box);
+    const std::size_t from = static_cast<std::size_t>(at - editBoxes_.begin());
+    for (std::size_t step = 1; step < editBoxes_.size(); ++step) {
+        QLineEdit* next = editBoxes_[(from + step) % editBoxes_.size()];
+        if (next->isEnabled()) {
+            next->setFocus();
+            return;
+        }
+    }
+}
+
+bool AdministrationWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::KeyPress) {
+        context_.app.sounds.play(Effect::Key);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            moveFocusOnEnter(box);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AdministrationWindow::closeEvent(QCloseEvent* event)
+{
+    context_.app.sounds.play(Effect::Close);
+    emit closed();
+    event->accept();
+}
