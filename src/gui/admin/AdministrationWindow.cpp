@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 #include <algorithm>
 #include <functional>
@@ -59,6 +60,25 @@ public:
         if (onOpened)
             onOpened();
         QComboBox::showPopup();
+    }
+};
+
+// The hint line: a long hint is drawn smaller rather than cut off where the
+// substitute of the hint's font is wider than the font itself.
+class HintLine : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QFont fitted = font();
+        while (fitted.pointSizeF() > 8 && QFontMetricsF(fitted).horizontalAdvance(text()) > width() - 8)
+            fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
+        painter.setFont(fitted);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter, text());
     }
 };
 
@@ -115,14 +135,16 @@ void AdministrationWindow::buildStatusLine()
     statusStrip_ = new QLabel(this);
     statusStrip_->setObjectName(QStringLiteral("Рисунок1"));
     statusStrip_->setGeometry(twips(600), twips(6000), twips(10500), twips(510));
-    statusStrip_->setStyleSheet(QStringLiteral("background:#0b1526;border:1px solid #30415e;"));
+    statusStrip_->setAutoFillBackground(true);
+    QPalette stripColours = statusStrip_->palette();
+    stripColours.setColor(QPalette::Window, QColor(0x0b, 0x15, 0x26));
+    statusStrip_->setPalette(stripColours);
 
-    statusLine_ = new QLabel(kNeutralHint, statusStrip_);
+    statusLine_ = new HintLine(kNeutralHint, statusStrip_);
     statusLine_->setObjectName(QStringLiteral("sbStatusBar"));
     statusLine_->setGeometry(statusStrip_->rect());
-    statusLine_->setAlignment(Qt::AlignCenter);
     statusLine_->setFont(serif(14.25, false, true));
-    statusLine_->setStyleSheet(QStringLiteral("background:transparent;border:none;color:rgb(192,192,192);"));
+    setTextColour(statusLine_, kPanelGrey);
 
     skins_ = new SkinSet(this, statusLine_, kNeutralHint);
     skins_->addPlainArea(statusStrip_);
@@ -184,7 +206,8 @@ void AdministrationWindow::buildMarksPanel()
         auto* title = new QLabel(titles[row], this);
         title->setObjectName(titleNames[row]);
         title->setGeometry(kRowTitleLeft, top, titleWidth, kRowHeight);
-        title->setFont(serif(11, true, false));
+        title->setFont(serif(10.5, true, false));
+        title->setWordWrap(true);
         setTextColour(title, QColor(0xe8, 0xee, 0xf8));
         rowTitles_[row] = title;
 
