@@ -57,16 +57,6 @@ void chooseNext(QComboBox* list)
     QTest::keyClick(list, Qt::Key_Down);
 }
 
-template <typename Window>
-Window* shownWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<Window*>(widget);
-    }
-    return nullptr;
-}
-
 QStringList listEntries(QComboBox* list)
 {
     QStringList entries;

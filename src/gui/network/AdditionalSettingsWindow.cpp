@@ -8,11 +8,13 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +50,7 @@ AdditionalSettingsWindow::AdditionalSettingsWindow(const NetworkContext& context
     unreachedLine_ = new QLabel(this);
     unreachedLine_->setObjectName(QStringLiteral("labNotReached"));
     unreachedLine_->setStyleSheet(QStringLiteral("color:rgb(160,0,0);"));
+    unreachedLine_->setWordWrap(true); // many computers switched off: every number stays readable
     layout->addWidget(unreachedLine_);
 
     applyButton_ = new QPushButton(QStringLiteral("Принять изменения"), this);
@@ -70,8 +73,10 @@ AdditionalSettingsWindow::AdditionalSettingsWindow(const NetworkContext& context
     });
 
     setFixedWidth(kWidth);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     adjustSize();
-    setFixedHeight(height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     settings_ = readAdditionalSettings(context_.app.data());
     showSettings();
