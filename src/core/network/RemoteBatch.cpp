@@ -116,7 +116,7 @@ void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done)
     QList<qsizetype> started;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const bool hung = batch->hung->contains(tasks[i].share);
-        batch->results.append(Result{tasks[i].computer, Outcome::NoAnswer, {}});
+        batch->results.append(Result{tasks[i].computer, Outcome::NoAnswer, {}, tasks[i].share});
         batch->workers.append({tasks[i].share, !hung, false});
         if (!hung)
             started.append(i);
