@@ -145,6 +145,7 @@ void AdministrationWindow::buildStatusLine()
     statusLine_->setGeometry(statusStrip_->rect());
     statusLine_->setFont(serif(14.25, false, true));
     setTextColour(statusLine_, kPanelGrey);
+    statusLine_->setAttribute(Qt::WA_TransparentForMouseEvents); // the strip below takes the pointer
 
     skins_ = new SkinSet(this, statusLine_, kNeutralHint);
     skins_->addPlainArea(statusStrip_);
