@@ -60,6 +60,7 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
         return failToStart(context, menu.loadFailure());
     Navigator navigator(state, context);
     navigator.attachMainMenu(&menu);
+    QObject::connect(&splash, &SplashWindow::finished, &navigator, &Navigator::showMainMenu);
     const int exitCode = eventLoop();
     context.mainMenu = nullptr;
     for (const auto& window : std::as_const(context.windows))
