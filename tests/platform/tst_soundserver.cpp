@@ -144,7 +144,7 @@ private slots:
         const QList<Effect> presses{Effect::Click, Effect::Key, Effect::Click, Effect::Key, Effect::Click, Effect::Key};
         for (Effect effect : presses) {
             sounds.play(effect);
-            QTest::qWait(250); // a user's pace between two presses
+            QTest::qWait(100); // a quick typist: each press comes while the last is still in the output's buffer
         }
         QTest::qWait(500);
         const QList<int> heard = stopRecording();
