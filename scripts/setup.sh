@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth poppler-utils fonts-dejavu-core
-    pulseaudio pulseaudio-utils sox
+    pulseaudio
 )
 
 missing=()
