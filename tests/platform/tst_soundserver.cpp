@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -114,6 +115,12 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(socketPath()) && QFile::exists(pipePath()); }, 20000),
                  "the sound server did not come up");
 
+        // The sink writes silence while nothing plays, so the recording is one
+        // continuous timeline from here on.
+        recorder_.setStandardOutputFile(recordingPath());
+        recorder_.start(QStringLiteral("cat"), {pipePath()});
+        QVERIFY2(recorder_.waitForStarted(), qPrintable(recorder_.errorString()));
+
         // The program connects to this server only, and leaves no cookie in
         // the real home folder.
         qputenv("PULSE_SERVER", ("unix:" + socketPath()).toUtf8());
@@ -129,25 +136,34 @@ private slots:
 
     void cleanupTestCase()
     {
-        if (server_.state() == QProcess::NotRunning)
-            return;
-        server_.terminate();
-        if (!server_.waitForFinished(5000))
-            server_.kill();
+        for (QProcess* process : {&recorder_, &server_}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000))
+                process->kill();
+        }
     }
 
     void clicksAndKeysAreHeardWhole()
     {
         bool soundOn = true;
         SoundEffects sounds(dir_.filePath(QStringLiteral("wav")), soundOn);
-        startRecording();
+        // The first play of a file waits for it to load, and on a busy machine
+        // the next press can come first and rightly cut it off: load them now.
+        for (Effect effect : {Effect::Click, Effect::Key}) {
+            sounds.play(effect);
+            QTest::qWait(300);
+        }
+        QTest::qWait(300);
+        const qint64 start = recordedBytes();
         const QList<Effect> presses{Effect::Click, Effect::Key, Effect::Click, Effect::Key, Effect::Click, Effect::Key};
         for (Effect effect : presses) {
             sounds.play(effect);
             QTest::qWait(100); // a quick typist: each press comes while the last is still in the output's buffer
         }
         QTest::qWait(500);
-        const QList<int> heard = stopRecording();
+        const QList<int> heard = audibleStretches(recordingSince(start));
         qInfo() << "heard (ms):" << heard;
         QCOMPARE(heard.size(), presses.size());
         for (int i = 0; i < presses.size(); ++i) {
@@ -162,15 +178,14 @@ private slots:
     {
         bool soundOn = true;
         auto sounds = std::make_unique<SoundEffects>(dir_.filePath(QStringLiteral("wav")), soundOn);
-        startRecording();
-        QTest::qWait(100);
+        const qint64 start = recordedBytes();
         QElapsedTimer clock;
         clock.start();
         sounds->play(Effect::Exit);
         const qint64 waited = clock.elapsed();
         sounds.reset();
         QTest::qWait(500);
-        const QList<int> heard = stopRecording();
+        const QList<int> heard = audibleStretches(recordingSince(start));
         qInfo() << "exit waited" << waited << "ms; heard (ms):" << heard;
         // A stall of the loaded machine may split it; what counts is that
         // nothing of it is lost.
@@ -190,31 +205,19 @@ private:
         file.write(bytes);
     }
 
-    // The sink writes silence while nothing plays, so the recording is one
-    // continuous timeline.
-    void startRecording()
-    {
-        recorder_ = std::make_unique<QProcess>();
-        recorder_->setStandardOutputFile(recordingPath());
-        recorder_->start(QStringLiteral("cat"), {pipePath()});
-        QVERIFY2(recorder_->waitForStarted(), qPrintable(recorder_->errorString()));
-        QTest::qWait(200);
-    }
+    qint64 recordedBytes() const { return QFileInfo(recordingPath()).size(); }
 
-    QList<int> stopRecording()
+    QByteArray recordingSince(qint64 bytes) const
     {
-        recorder_->terminate();
-        recorder_->waitForFinished(5000);
-        recorder_.reset();
         QFile file(recordingPath());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(bytes & ~qint64(1)))
             return {};
-        return audibleStretches(file.readAll());
+        return file.readAll();
     }
 
     QTemporaryDir dir_;
     QProcess server_;
-    std::unique_ptr<QProcess> recorder_;
+    QProcess recorder_;
 };
 
 QTEST_GUILESS_MAIN(SoundServerTest)
