@@ -206,7 +206,7 @@ void frmMain::switchUser()
 
 void frmMain::exitProgram()
 {
-    context_.sounds.play(Effect::Exit); // returns when the sound has been heard
+    context_.sounds.play(Effect::Exit); // returns when the sound has finished
     context_.endProgram(0);
 }
 
