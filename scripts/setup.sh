@@ -7,8 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth poppler-utils fonts-dejavu-core
     pulseaudio
+    xvfb xauth poppler-utils fonts-dejavu-core
 )
 
 missing=()
