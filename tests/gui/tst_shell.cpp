@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -122,6 +123,70 @@ private slots:
         QVERIFY(window.isHidden());
         QCOMPARE(kit->state.user.surname, QString("Лисицын"));
         QCOMPARE(kit->data.readLines("jpg/1n_12.jpg").mid(0, 6), (QStringList{"first", "Олег", "second", "Лисицын", "pass", "888"}));
+    }
+
+    void doubleClickOnOkIsOnePressAndNeverRegisters()
+    {
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("888");
+        const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
+        // A real double click: press, release, the second press as a double click, release.
+        SkinButton* ok = child<SkinButton>(&window, "Комманда1");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::mouseDClick(ok, Qt::LeftButton);
+        QTest::mouseRelease(ok, Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        QVERIFY(child<QLabel>(&window, "Метка4")->text().startsWith("Вас   нет"));
+        QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+    }
+
+    void emptyPasswordIsRefusedAtTheSecondPress()
+    {
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("888");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        child<QLineEdit>(&window, "Текст3")->clear();
+        const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
+        QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+    }
+
+    void damagedBaseIsReportedAtTheFirstPress()
+    {
+        QStringList lines = kit->data.readLines("jpg/2_17.jpg");
+        lines[1] = " 1 ";
+        kit->data.writeLines("jpg/2_17.jpg", lines);
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("888");
+        for (int press = 0; press < 2; ++press) {
+            clickOn(child<SkinButton>(&window, "Комманда1"));
+            const QString message = child<QLabel>(&window, "Метка4")->text();
+            QVERIFY2(message.startsWith("База пользователей 2_17.jpg повреждена"), qPrintable(message));
+        }
+        QVERIFY(!kit->data.exists("jpg/1n_12.jpg"));
+    }
+
+    void closingFromTheWindowManagerIsCancel()
+    {
+        kit->state.user.switchingUser = true;
+        IdentificationWindow window(*kit->context, kit->state.user);
+        QSignalSpy cancelled(&window, &IdentificationWindow::cancelled);
+        window.show();
+        window.close();
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(window.isHidden());
+        QCOMPARE(kit->sounds->played().last(), Effect::Cancel);
     }
 
     void explainsWhatIsMissingOrWrong()
