@@ -37,9 +37,9 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     state.user.switchingUser = false;
     state.reader.contentsFromReader = false;
 
-    const QString userBase = context.data().file(datafiles::userBase());
-    if (readUserCount(userBase) < 0)
-        return failToStart(context, QStringLiteral("Не найдена база пользователей:\n%1").arg(userBase));
+    const Result<int> userCount = readUserCount(context.data().file(datafiles::userBase()));
+    if (!userCount)
+        return failToStart(context, userCount.failure().describe());
 
     {
         IdentificationWindow identification(context, state.user);
