@@ -19,6 +19,25 @@ std::optional<QByteArray> readBytes(const QString& path, QString* error)
     return file.readAll();
 }
 
+Status forEachLine(const QString& path, const std::function<bool(QByteArrayView line)>& take)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{file.errorString(), path};
+    for (;;) {
+        QByteArray line = file.readLine();
+        if (line.isEmpty()) // even an empty line brings its end: nothing was left to read
+            break;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!take(line))
+            break;
+    }
+    return {};
+}
+
 QList<QByteArrayView> splitLines(const QByteArray& bytes)
 {
     const QByteArrayView view(bytes);
