@@ -93,6 +93,31 @@ TEST(LineFile, ReadsAnyLineEndAndWritesCrLf)
     EXPECT_FALSE(linefile::read(data.path(QStringLiteral("missing.txt"))).has_value());
 }
 
+TEST(LineFile, LineByLineGivesTheSameLinesAndStopsWhenAsked)
+{
+    TempDataFolder data;
+    QByteArray big; // lines that straddle the reader's chunks
+    for (int i = 0; i < 30000; ++i)
+        big += QByteArray::number(i) + (i % 3 ? "\r\n" : "\n") + QByteArray(i % 7, 'x');
+    for (const QByteArray& bytes : {QByteArray("one\r\n\r\ntwo\nthree\r"), QByteArray("\n\n"), QByteArray(), big}) {
+        data.writeBytes("a.txt", bytes);
+        QList<QByteArray> lines;
+        ASSERT_TRUE(linefile::forEachLine(data.path("a.txt"), [&lines](QByteArrayView line) {
+            lines.append(line.toByteArray());
+            return true;
+        }));
+        QList<QByteArray> expected;
+        for (QByteArrayView line : linefile::splitLines(bytes))
+            expected.append(line.toByteArray());
+        EXPECT_EQ(lines, expected) << bytes.left(20).toStdString();
+    }
+
+    int taken = 0;
+    ASSERT_TRUE(linefile::forEachLine(data.path("a.txt"), [&taken](QByteArrayView) { return ++taken < 3; }));
+    EXPECT_EQ(taken, 3);
+    EXPECT_FALSE(linefile::forEachLine(data.path("missing.txt"), [](QByteArrayView) { return true; }));
+}
+
 TEST(LineFile, AFailedWriteSaysWhyAndLeavesTheFileAsItWas)
 {
     TempDataFolder data;

@@ -43,6 +43,19 @@ QStringList repeated(const QString& value, int times = 20)
     return list;
 }
 
+// A refused registration says why, leaves the base as it was and writes no
+// copy of the new user.
+void expectRegistrationRefused(const TempDataFolder& data, Registration::Outcome outcome)
+{
+    const QByteArray before = data.readBytes(kBase);
+    const Registration registration =
+        registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7");
+    EXPECT_EQ(registration.outcome, outcome);
+    EXPECT_FALSE(registration.failureText.isEmpty());
+    EXPECT_EQ(data.readBytes(kBase), before);
+    EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
+}
+
 } // namespace
 
 TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
@@ -174,13 +187,9 @@ TEST(UserBase, AFailedWriteChangesNothing)
         ASSERT_TRUE(base.load(data.path(kBase)));
         EXPECT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::WriteFailed);
         EXPECT_EQ(writeBack(data.path(kBase), user), WriteBackResult::WriteFailed);
-        const Registration registration =
-            registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7");
-        EXPECT_EQ(registration.outcome, Registration::Outcome::WriteFailed);
-        EXPECT_FALSE(registration.failureText.isEmpty());
+        expectRegistrationRefused(data, Registration::Outcome::WriteFailed);
     }
     EXPECT_EQ(data.readBytes(kBase), before);
-    EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
 }
 
 TEST(UserBase, CountAtStartUpIsReadOrReportedWithItsLine)
@@ -351,12 +360,5 @@ TEST(Registration, AFullBaseRefusesAndStaysUntouched)
     UserBase full;
     full.setRecords(records);
     ASSERT_EQ(full.save(data.path(kBase), false), UserBase::SaveResult::Saved);
-    const QByteArray before = data.readBytes(kBase);
-
-    const Registration registration =
-        registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7");
-    EXPECT_EQ(registration.outcome, Registration::Outcome::BaseFull);
-    EXPECT_FALSE(registration.failureText.isEmpty());
-    EXPECT_EQ(data.readBytes(kBase), before);
-    EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
+    expectRegistrationRefused(data, Registration::Outcome::BaseFull);
 }
