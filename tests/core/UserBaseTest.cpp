@@ -224,10 +224,11 @@ TEST(UserBase, CountAtStartUpIsReadOrReportedWithItsLine)
         EXPECT_TRUE(count.failure().message.contains("повреждена")) << c.bytes.toStdString();
     }
 
-    data.writeBytes(kBase, "predel\r\n" + QByteArray(5000, '7'));
+    data.writeBytes(kBase, "predel\r\n\x01\x02" + QByteArray(5000, '7'));
     const Result<int> huge = readUserCount(path);
     ASSERT_FALSE(huge.ok());
     EXPECT_LT(huge.failure().message.size(), 100); // the value is cut, not quoted whole
+    EXPECT_TRUE(huge.failure().message.contains("\"??777")) << huge.failure().message.toStdString();
 
     const Result<int> missing = readUserCount(data.path("jpg/none.jpg"));
     ASSERT_FALSE(missing.ok());

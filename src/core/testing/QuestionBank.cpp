@@ -109,7 +109,7 @@ bool BankReader::store(QByteArrayView value)
         // The list ends at the first question without a text.
         if (question.text.isEmpty()) {
             listEnded_ = true;
-            return questions_.size() > 1;
+            return questions_.size() > 1; // an empty list stays empty, whatever follows
         }
         if (questions_.size() > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
             tooMany_ = true;

@@ -25,6 +25,10 @@ QString badCountMessage(QByteArrayView value)
 {
     constexpr qsizetype kShown = 20;
     QString shown = cp1251::decode(value.first(std::min(value.size(), kShown)));
+    for (QChar& c : shown) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
     if (value.size() > kShown)
         shown += QChar(0x2026);
     return QStringLiteral("недопустимое число записей \"%1\"").arg(shown);
