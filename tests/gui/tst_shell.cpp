@@ -308,6 +308,19 @@ private slots:
         QVERIFY2(message.contains(QFileInfo(missing).fileName()), qPrintable(message));
     }
 
+    void aDamagedUserCountEndsStartUpNamingItsLine()
+    {
+        kit->data.writeBytes("jpg/2_17.jpg", "\n5555555555");
+        QString message;
+        kit->answerNextModal([&message](QDialog& dialog) {
+            message = dialog.findChild<QLabel*>("qt_msgbox_label")->text();
+            dialog.accept();
+        });
+        QCOMPARE(runStartUp(*kit->context, [] { return 0; }), 1);
+        QCOMPARE(kit->modalsShown, QStringList{"startFailure"});
+        QVERIFY2(message.contains("повреждена") && message.contains("2_17.jpg, строка 2"), qPrintable(message));
+    }
+
     void administrationButtonFollowsTheSignedInUser()
     {
         kit->state.user.firstName = kit->state.user.surname = "admin";
