@@ -316,7 +316,7 @@ private slots:
             message = dialog.findChild<QLabel*>("qt_msgbox_label")->text();
             dialog.accept();
         });
-        QCOMPARE(runStartUp(*kit->context, [] { return 0; }), 1);
+        QCOMPARE(runStartUp(kit->state, *kit->context, [] { return 0; }), 1);
         QCOMPARE(kit->modalsShown, QStringList{"startFailure"});
         QVERIFY2(message.contains("повреждена") && message.contains("2_17.jpg, строка 2"), qPrintable(message));
     }
