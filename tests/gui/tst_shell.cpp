@@ -373,6 +373,25 @@ private slots:
         QVERIFY2(message.contains(QFileInfo(missing).fileName()), qPrintable(message));
     }
 
+    void aDamagedUserCountIsReportedAtTheFirstOk()
+    {
+        // A count far outside any table: start-up goes on to the identification
+        // window, whose first OK names the file and the line.
+        kit->data.writeBytes("jpg/2_17.jpg", "\n5555555555");
+        QString message;
+        kit->answerNextModal([&message](QDialog& dialog) {
+            child<QLineEdit>(&dialog, "Текст1")->setText("Олег");
+            child<QLineEdit>(&dialog, "Текст2")->setText("Лисицын");
+            child<QLineEdit>(&dialog, "Текст3")->setText("888");
+            clickOn(child<SkinButton>(&dialog, "Комманда1"));
+            message = child<QLabel>(&dialog, "Метка4")->text();
+            clickOn(child<SkinButton>(&dialog, "Комманда2"));
+        });
+        QCOMPARE(runStartUp(kit->state, *kit->context, [] { return 0; }), 0);
+        QCOMPARE(kit->modalsShown, QStringList{"id_reader"});
+        QVERIFY2(message.contains("2_17.jpg повреждена, строка 2"), qPrintable(message));
+    }
+
     void administrationButtonFollowsTheSignedInUser()
     {
         kit->state.user.firstName = kit->state.user.surname = "admin";
