@@ -186,11 +186,11 @@ TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
 
     {
         ReadOnlyFolder readOnly(data, "jpg");
-        EXPECT_EQ(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")), WriteBackResult::WriteFailed);
+        EXPECT_FALSE(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")).ok());
     }
     EXPECT_EQ(data.readBytes("jpg/2_17.jpg"), before);
 
-    ASSERT_EQ(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")), WriteBackResult::Stored);
+    ASSERT_TRUE(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")).ok());
     EXPECT_EQ(user.scores[2], "4");
     EXPECT_EQ(user.scores[7], "4");
     EXPECT_EQ(user.scores[3], "2");

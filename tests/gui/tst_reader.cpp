@@ -216,9 +216,10 @@ private slots:
         clickOn(window->btnZaklad1);
         QVERIFY(window->btnZaklad2->isEnabled());
         QCOMPARE(kit->state.user.bookmark, kSecond);
-        QStringList expected = baseLines;
-        const int secondRecord = 2 + static_cast<int>(userRecord({}, {}, {}, {}).size());
-        expected[expected.indexOf(QStringLiteral("zak"), secondRecord) + 1] = kSecond;
+        // Only the bookmark changes; the marks read from the file are written in number form.
+        const QStringList expected = QStringList{"predel", " 3 "} + userRecord("admin", "admin", "", " 5 ")
+                                     + userRecord("Иван", "Петров", kSecond, " 4 ")
+                                     + userRecord("Анна", "Сидорова", kSecond, " 3 ");
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), expected);
         QVERIFY(kit->modalsShown.isEmpty());
 
@@ -239,6 +240,7 @@ private slots:
     void aBookmarkThatCannotBeStoredIsReportedAndTheBaseLeftAlone()
     {
         kit->state.user.surname = QStringLiteral("Удалённый");
+        const QString previousBookmark = kit->state.user.bookmark;
         frmReadLearn* window = openReaderOn(kFirst);
         QString warning;
         kit->answerNextModal([&warning](QDialog& dialog) {
@@ -247,8 +249,9 @@ private slots:
         });
         clickOn(window->btnZaklad1);
         QCOMPARE(kit->modalsShown, QStringList{QStringLiteral("frmINFO")});
-        QVERIFY(warning.contains(QStringLiteral("Вас больше нет в списке пользователей")));
+        QVERIFY(warning.startsWith(QStringLiteral("Закладка не сохранена: вас больше нет в списке пользователей")));
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), baseLines);
+        QCOMPARE(kit->state.user.bookmark, previousBookmark);
     }
 
     void missingAndForbiddenPagesShowAMessage()

@@ -163,11 +163,14 @@ void frmReadLearn::step(bool forward)
 
 void frmReadLearn::layBookmark()
 {
-    context_.user.bookmark = context_.reader.currentPage;
+    const QString page = context_.reader.currentPage;
+    const Status stored = writeBackBookmark(context_.app.data().file(datafiles::userBase()), context_.user, page);
+    if (!stored) {
+        showWarning(context_.app, stored.failure().describe());
+        return;
+    }
+    context_.user.bookmark = page;
     btnZaklad2->setEnabled(true);
-    const WriteBackResult result = writeBack(context_.app.data().file(datafiles::userBase()), context_.user);
-    if (result != WriteBackResult::Stored)
-        showWarning(context_.app, writeBackFailureText(result));
 }
 
 void frmReadLearn::goToBookmark()
