@@ -66,12 +66,6 @@ void Navigator::switchUser()
         menu_->hide(); // the identification window hides the menu while it is the active one
 }
 
-void Navigator::showMainMenu()
-{
-    if (menu_)
-        SkinnedFrame::present(menu_);
-}
-
 void Navigator::openAdditionalSettings()
 {
     if (!settings_) {

@@ -32,7 +32,6 @@ public:
 private:
     void hideMenuIfOpened(QWidget* opened);
     void switchUser();
-    void showMainMenu();
     void openAdditionalSettings();
 
     AppState& state_;
