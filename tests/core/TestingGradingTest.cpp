@@ -198,6 +198,6 @@ TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
     const auto mark = [&lines](int record, int slot) { return lines[2 + 48 * (record - 1) + 8 + 2 * slot - 1]; };
     EXPECT_EQ(mark(1, 2), "4");
     EXPECT_EQ(mark(1, 7), "4");
-    EXPECT_EQ(mark(1, 3), "2");
+    EXPECT_EQ(mark(1, 3), " 2 "); // only the test's slots are written; the rest stay as the file has them
     EXPECT_EQ(mark(2, 2), " 3 "); // another user's marks keep their number form
 }
