@@ -85,10 +85,10 @@ ConfirmationWindow::ConfirmationWindow(AppContext& context)
     new WindowDrag(this, {m1});
 
     cmd1 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("del"),
-                          QStringLiteral("Удалить"), this);
+                          QStringLiteral("Да, удалить"), this);
     cmd1->setObjectName(QStringLiteral("cmd1"));
     cmd2 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("cancel"),
-                          QStringLiteral("Отмена"), this);
+                          QStringLiteral("Нет"), this);
     cmd2->setObjectName(QStringLiteral("cmd2"));
     for (SkinButton* button : {cmd1, cmd2}) {
         skins_->add(button);

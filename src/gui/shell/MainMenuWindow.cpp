@@ -72,13 +72,13 @@ void MainMenuWindow::buildControls()
     statusLine_->setStyleSheet(QStringLiteral("color:#ffd54a;"));
 
     skins_ = new SkinSet(this, statusLine_, kNeutral);
-    readButton_ = addColumnButton(QStringLiteral("btREAD"), QStringLiteral("read"), QStringLiteral("Изучение"),
+    readButton_ = addColumnButton(QStringLiteral("btREAD"), QStringLiteral("read"), QStringLiteral("Учиться"),
                              QStringLiteral("Изучение материала с проверкой знаний по желанию"));
     testsButton_ = addColumnButton(QStringLiteral("btTESTS"), QStringLiteral("tests"), QStringLiteral("Тесты"),
                               QStringLiteral("Выбрать тест для проверки знаний"));
     boardButton_ = addColumnButton(QStringLiteral("btZAL"), QStringLiteral("dostig"), QStringLiteral("Результаты"),
                             QStringLiteral("Посмотреть результаты тестов"));
-    administrationButton_ = addColumnButton(QStringLiteral("btnBOSS"), QStringLiteral("admin"), QStringLiteral("Администратор"),
+    administrationButton_ = addColumnButton(QStringLiteral("btnBOSS"), QStringLiteral("admin"), QStringLiteral("Администрирование"),
                               QStringLiteral("Администрирование"));
     switchUserButton_ = addColumnButton(QStringLiteral("btNEW"), QStringLiteral("new"), QStringLiteral("Новый пользователь"),
                             QStringLiteral("Вход нового пользователя"));
