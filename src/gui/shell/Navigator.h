@@ -9,6 +9,7 @@
 struct AppState;
 class IdentificationWindow;
 class MainMenuWindow;
+class TestingFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -25,12 +26,14 @@ public:
 
 private:
     void hideMenuIfOpened(QWidget* opened);
+    void showMenu();
     void switchUser();
 
     AppState& state_;
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    TestingFlow* testingFlow_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };
