@@ -29,11 +29,11 @@ const QString kPauseNotice = QStringLiteral(
 IntroWindow::IntroWindow(const TestingContext& context)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
-    , frame_(new SkinnedFrame(this, context.app))
 {
     setObjectName(QStringLiteral("frmFullTest"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
+    auto* frame = new SkinnedFrame(this, context_.app);
 
     nameLabel_ = new QLabel(this);
     nameLabel_->setObjectName(QStringLiteral("LAB11"));
@@ -82,7 +82,7 @@ IntroWindow::IntroWindow(const TestingContext& context)
     connect(returnButton_, &SkinButton::clicked, this, &IntroWindow::returnAfterAbandon);
     connect(exitButton_, &SkinButton::clicked, this, &IntroWindow::exitWithoutTesting);
 
-    frame_->centreOnScreen();
+    frame->centreOnScreen();
 }
 
 BankLoad IntroWindow::prepare()

@@ -6,7 +6,6 @@
 
 class QLabel;
 class SkinButton;
-class SkinnedFrame;
 struct BankLoad;
 
 // The introduction of a test: its name and description, then the start of
@@ -38,7 +37,6 @@ private:
     void exitWithoutTesting();
 
     TestingContext context_;
-    SkinnedFrame* frame_;
     QLabel* nameLabel_;
     QLabel* descriptionLabel_;
     QLabel* notFinishedLabel_;

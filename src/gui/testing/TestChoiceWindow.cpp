@@ -32,12 +32,12 @@ void TitleList::showPopup()
 TestChoiceWindow::TestChoiceWindow(const TestingContext& context)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
-    , frame_(new SkinnedFrame(this, context.app, kTitleBand))
 {
     setObjectName(QStringLiteral("frmTestCh"));
     setWindowTitle(QStringLiteral("Выбор теста "));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
+    auto* frame = new SkinnedFrame(this, context_.app, kTitleBand);
 
     auto* title = new QLabel(QStringLiteral("Выбор теста "), this);
     title->setObjectName(QStringLiteral("labTitle"));
@@ -78,10 +78,10 @@ TestChoiceWindow::TestChoiceWindow(const TestingContext& context)
     startButton_->move(kWidth - startButton_->width() - 20, kTitleBand + 60);
     backButton_->move(kWidth - backButton_->width() - 20, kTitleBand + 60 + startButton_->height() + 16);
     skins->addPlainArea(description_);
-    frame_->addDragAreas({description_});
-    frame_->addCornerButtons();
+    frame->addDragAreas({description_});
+    frame->addCornerButtons();
 
-    connect(frame_, &SkinnedFrame::closeClicked, this, &TestChoiceWindow::leave);
+    connect(frame, &SkinnedFrame::closeClicked, this, &TestChoiceWindow::leave);
     connect(backButton_, &SkinButton::clicked, this, &TestChoiceWindow::leave);
     connect(startButton_, &SkinButton::clicked, this, &TestChoiceWindow::startTest);
     connect(titleList_, &TitleList::opening, this, [this] {
@@ -95,7 +95,7 @@ TestChoiceWindow::TestChoiceWindow(const TestingContext& context)
         titleList_->setCurrentIndex(0);
         choose(0);
     }
-    frame_->centreOnScreen();
+    frame->centreOnScreen();
 }
 
 void TestChoiceWindow::choose(int index)

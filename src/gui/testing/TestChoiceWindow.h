@@ -7,7 +7,6 @@
 
 class QLabel;
 class SkinButton;
-class SkinnedFrame;
 
 // A drop-down list that says when it is being opened.
 class TitleList : public QComboBox {
@@ -42,7 +41,6 @@ private:
     void leave();
 
     TestingContext context_;
-    SkinnedFrame* frame_;
     TitleList* titleList_;
     QLabel* description_;
     QLabel* statusLine_;
