@@ -14,7 +14,7 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , reader_{app, state.user, state.reader}
     , testingFlow_(new TestingFlow(testing_, this))
 {
-    connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMenu);
+    connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMainMenu);
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
@@ -30,16 +30,16 @@ void Navigator::attachMainMenu(MainMenuWindow* menu)
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
 }
 
+void Navigator::showMainMenu()
+{
+    if (menu_)
+        SkinnedFrame::present(menu_);
+}
+
 void Navigator::hideMenuIfOpened(QWidget* opened)
 {
     if (opened && menu_)
         menu_->hide();
-}
-
-void Navigator::showMenu()
-{
-    if (menu_)
-        SkinnedFrame::present(menu_);
 }
 
 void Navigator::switchUser()
