@@ -4,7 +4,7 @@
 #include "gui/common/SkinnedFrame.h"
 #include "gui/reader/ReaderModes.h"
 #include "gui/shell/MainMenuWindow.h"
-#include "gui/testing/TestingModes.h"
+#include "gui/testing/TestingFlow.h"
 #include "gui/users/IdentificationWindow.h"
 
 Navigator::Navigator(AppState& state, AppContext& app)
@@ -12,7 +12,9 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , app_(app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
+    , testingFlow_(new TestingFlow(testing_, this))
 {
+    connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMainMenu);
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
@@ -21,8 +23,8 @@ void Navigator::attachMainMenu(MainMenuWindow* menu)
     app_.mainMenu = menu;
     connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(modes::openContents(reader_)); });
     connect(menu, &MainMenuWindow::testsRequested, this,
-            [this] { hideMenuIfOpened(modes::openTestChoice(testing_)); });
-    connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(modes::openBoard(testing_)); });
+            [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
+    connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(testingFlow_->openBoard()); });
     connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(modes::openHelp(reader_)); });
     connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(modes::openAbout(reader_)); });
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);

@@ -9,6 +9,7 @@
 struct AppState;
 class IdentificationWindow;
 class MainMenuWindow;
+class TestingFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -33,6 +34,7 @@ private:
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    TestingFlow* testingFlow_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };
