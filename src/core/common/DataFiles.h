@@ -15,5 +15,6 @@ inline QString answerTime() { return QStringLiteral("jpg\\14_16.jpg"); }
 inline QString errorDisplay() { return QStringLiteral("jpg\\sv10.jpg"); }
 inline QString liveTestState() { return QStringLiteral("curr_test.ini"); }
 inline QString answerLog() { return QStringLiteral("temp1.ini"); }
+inline QString networkMap() { return QStringLiteral("net.ini"); }
 
 } // namespace datafiles

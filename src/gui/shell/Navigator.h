@@ -9,6 +9,7 @@
 struct AppState;
 class IdentificationWindow;
 class MainMenuWindow;
+class NetworkFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -19,6 +20,10 @@ public:
 
     TestingContext& testing() { return testing_; }
     ReaderContext& reader() { return reader_; }
+
+    // The network console and its windows; the administration window opens
+    // the console, and gets the teacher back when it closes.
+    NetworkFlow& network() { return *network_; }
 
     // Wires the main menu's mode buttons to the windows they open.
     void attachMainMenu(MainMenuWindow* menu);
@@ -31,6 +36,7 @@ private:
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    NetworkFlow* network_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };
