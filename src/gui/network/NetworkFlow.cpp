@@ -20,6 +20,11 @@ NetworkFlow::~NetworkFlow()
         delete window;
 }
 
+NetworkConsoleWindow* NetworkFlow::console() const
+{
+    return console_;
+}
+
 void NetworkFlow::openConsole()
 {
     if (console_) {

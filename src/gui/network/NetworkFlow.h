@@ -23,7 +23,7 @@ public:
     // Opens the console (a new one unless it is open already).
     void openConsole();
 
-    NetworkConsoleWindow* console() const { return console_; }
+    NetworkConsoleWindow* console() const;
 
 signals:
     // The console closed: the administration window comes back.
