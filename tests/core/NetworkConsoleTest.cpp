@@ -61,7 +61,15 @@ TEST(ConsolePoll, EachSituationOfAComputer)
     LiveTable live;
     for (int n = 1; n <= 6; ++n)
         live[n] = someoneElse();
-    applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map)), live);
+    const QList<remote::Result> results = remote::runBatchAndWait(liveStateTasks(map));
+
+    NetworkMap changedMeanwhile = map;
+    changedMeanwhile.folders[1] = room.folder(7);
+    LiveTable untouched = live;
+    applyLiveStates(changedMeanwhile, results, untouched);
+    EXPECT_EQ(untouched[1], someoneElse()); // read from a folder no longer its own
+
+    applyLiveStates(map, results, live);
 
     EXPECT_EQ(live[1].second, "Иванов");
     EXPECT_EQ(live[2], someoneElse()); // skipped: never read

@@ -28,7 +28,7 @@ AnswerLog logOf(int max, int answered, int mark = 0)
 
 remote::Result answeredWith(const QStringList& lines)
 {
-    return {1, remote::Outcome::Answered, linefile::encode(lines)};
+    return {1, remote::Outcome::Answered, linefile::encode(lines), {}};
 }
 
 remote::Result readOf(const AnswerLog& log)
@@ -116,7 +116,7 @@ TEST(UserWatch, LoadingTheLog)
     EXPECT_EQ(log.second, "Иванов");
 
     // A log that went away: question texts empty, the rest of the last read stays.
-    EXPECT_EQ(userwatch::loadWatchedLog({1, remote::Outcome::NoAnswer, {}}, log), std::nullopt);
+    EXPECT_EQ(userwatch::loadWatchedLog({1, remote::Outcome::NoAnswer, {}, {}}, log), std::nullopt);
     EXPECT_EQ(log.entry(2).vop, "");
     EXPECT_EQ(log.entry(2).tema, "Тема 2");
     EXPECT_EQ(log.second, "Иванов");

@@ -67,7 +67,7 @@ void applyLiveFile(const QByteArray& content, LiveValues& values)
 void applyLiveStates(const NetworkMap& map, const QList<remote::Result>& results, LiveTable& live)
 {
     for (const remote::Result& result : results) {
-        if (!map.isConfigured(result.computer))
+        if (!map.isConfigured(result.computer) || map.folder(result.computer) != result.share)
             continue;
         LiveValues& values = live[result.computer];
         if (result.outcome == remote::Outcome::Answered)

@@ -36,8 +36,8 @@ QList<remote::Task> liveStateTasks(const NetworkMap& map, const RemoteFileReader
 
 // Applies a poll's results: a computer not reached, or whose file is missing,
 // loses all seven values; a file starting with "clear" leaves them; otherwise
-// the file's pairs overwrite the values they name. Computers skipped or beyond
-// the count (the map may have changed meanwhile) are left alone.
+// the file's pairs overwrite the values they name. Computers skipped, beyond
+// the count or moved to another folder while the poll ran are left alone.
 void applyLiveStates(const NetworkMap& map, const QList<remote::Result>& results, LiveTable& live);
 
 // One live test state file, as pairs of key and value lines.

@@ -116,17 +116,18 @@ void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done)
     QList<qsizetype> started;
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const bool hung = batch->hung->contains(tasks[i].share);
-        batch->results.append(Result{tasks[i].computer, Outcome::NoAnswer, {}});
+        batch->results.append(Result{tasks[i].computer, Outcome::NoAnswer, {}, tasks[i].share});
         batch->workers.append({tasks[i].share, !hung, false});
         if (!hung)
             started.append(i);
     }
     batch->pending = static_cast<int>(started.size());
-    for (qsizetype i : started)
-        startWorker(batch, i, std::move(tasks[i].work));
 
-    // The waiter never outlives the time-out, so it may hold the callback.
-    auto waitAndAnswer = [batch, timeout, done = std::move(done)] {
+    // Starting the workers and waiting for them both happen off the caller's
+    // thread: it only starts this one. The waiter never outlives the time-out.
+    auto startAndAnswer = [batch, started, tasks = std::move(tasks), timeout, done = std::move(done)]() mutable {
+        for (qsizetype i : started)
+            startWorker(batch, i, std::move(tasks[i].work));
         QList<Result> results;
         {
             std::unique_lock lock(batch->mutex);
@@ -136,9 +137,9 @@ void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done)
         done(std::move(results));
     };
     try {
-        std::thread(waitAndAnswer).detach();
+        std::thread(startAndAnswer).detach();
     } catch (const std::system_error&) {
-        waitAndAnswer(); // no thread to be had: answer late rather than never
+        startAndAnswer(); // no thread to be had: answer late rather than never
     }
 }
 

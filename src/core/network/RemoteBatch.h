@@ -41,6 +41,7 @@ struct Result {
     int computer = 0;
     Outcome outcome = Outcome::NoAnswer;
     QByteArray content;
+    QString share; // the task's
 };
 
 using Done = std::function<void(QList<Result>)>;
