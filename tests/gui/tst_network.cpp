@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <initializer_list>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -101,6 +102,21 @@ void writeTenQuestionLog(const Classroom& room, int n, int answered, int mark = 
                             mark};
     QVERIFY(writeAnswerLog(room.path(n, datafiles::answerLog()), header, log));
 }
+
+// A teacher's program whose map lists `computers` student folders (the
+// skipped ones empty), with the console open.
+struct OpenConsole {
+    explicit OpenConsole(int computers, std::initializer_list<int> skipped = {})
+    {
+        writeMap(kit, room.map(computers, skipped));
+        flow.openConsole();
+    }
+    NetworkConsoleWindow* console() const { return flow.console(); }
+
+    GuiTestKit kit;
+    Classroom room;
+    NetworkFlow flow{kit.network()};
+};
 
 } // namespace
 
@@ -240,12 +256,9 @@ void NetworkWindowsTest::wizardWalkWritesTheMap()
 
 void NetworkWindowsTest::abandonedWalkWritesNothing()
 {
-    GuiTestKit kit;
-    Classroom room;
-    writeMap(kit, room.map(2));
-    NetworkFlow flow(kit.network());
-    flow.openConsole();
-    NetworkConsoleWindow* console = flow.console();
+    OpenConsole scene(2);
+    GuiTestKit& kit = scene.kit;
+    NetworkConsoleWindow* console = scene.console();
     QVERIFY(console->refreshOn());
     const QByteArray before = kit.data.readBytes(datafiles::networkMap());
 
@@ -304,12 +317,10 @@ void NetworkWindowsTest::locateDialogComparesTheWholeFileName()
 
 void NetworkWindowsTest::computerSetupChangesOneComputer()
 {
-    GuiTestKit kit;
-    Classroom room;
-    writeMap(kit, room.map(2));
-    NetworkFlow flow(kit.network());
-    flow.openConsole();
-    NetworkConsoleWindow* console = flow.console();
+    OpenConsole scene(2);
+    GuiTestKit& kit = scene.kit;
+    const Classroom& room = scene.room;
+    NetworkConsoleWindow* console = scene.console();
     console->stopRefresh();
     clickOn(child<QPushButton>(console, QStringLiteral("btnNETSetup")));
     QVERIFY(kit.state.network.setupRequested);
@@ -362,12 +373,8 @@ void NetworkWindowsTest::paging()
 {
     QFETCH(int, computers);
     QFETCH(QStringList, pages);
-    GuiTestKit kit;
-    Classroom room;
-    writeMap(kit, room.map(computers));
-    NetworkFlow flow(kit.network());
-    flow.openConsole();
-    NetworkConsoleWindow* console = flow.console();
+    OpenConsole scene(computers);
+    NetworkConsoleWindow* console = scene.console();
     QCOMPARE(console->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 1000);
     console->stopRefresh(); // the test polls by hand
     console->refreshTick();
@@ -402,14 +409,11 @@ void NetworkWindowsTest::paging()
 
 void NetworkWindowsTest::rowsFollowTheComputers()
 {
-    GuiTestKit kit;
-    Classroom room;
-    writeMap(kit, room.map(3, {3}));
+    OpenConsole scene(3, {3});
+    const Classroom& room = scene.room;
     writeLive(room, 1, {QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("Светофоры"), 10, 3, 0}, 4);
     writeLive(room, 2, {QStringLiteral("Анна"), QStringLiteral("Сидорова"), QStringLiteral("Светофоры"), 10, 8, 4}, 10);
-    NetworkFlow flow(kit.network());
-    flow.openConsole();
-    NetworkConsoleWindow* console = flow.console();
+    NetworkConsoleWindow* console = scene.console();
     console->stopRefresh(); // the test polls by hand
     console->refreshTick();
     QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
@@ -445,14 +449,11 @@ void NetworkWindowsTest::rowsFollowTheComputers()
 
 void NetworkWindowsTest::hangingComputerDoesNotHoldTheWindow()
 {
-    GuiTestKit kit;
-    Classroom room;
-    writeMap(kit, room.map(3));
+    OpenConsole scene(3);
+    const Classroom& room = scene.room;
     for (int n = 1; n <= 3; ++n)
         writeLive(room, n, {QStringLiteral("Иван"), QStringLiteral("Ученик %1").arg(n), QStringLiteral("Т"), 10, 1, 0}, 2);
-    NetworkFlow flow(kit.network());
-    flow.openConsole();
-    NetworkConsoleWindow* console = flow.console();
+    NetworkConsoleWindow* console = scene.console();
     console->stopRefresh(); // the test polls by hand
 
     // Computer 2's share hangs until the test lets it go.
@@ -488,17 +489,15 @@ void NetworkWindowsTest::hangingComputerDoesNotHoldTheWindow()
 
 void NetworkWindowsTest::pickerListsComputersWithALog()
 {
-    GuiTestKit kit;
-    Classroom room;
-    writeMap(kit, room.map(3));
-    writeTenQuestionLog(room, 1, 4);
-    room.install(2); // no answer log there
-    writeTenQuestionLog(room, 3, 2);
+    OpenConsole scene(3);
+    GuiTestKit& kit = scene.kit;
+    NetworkFlow& flow = scene.flow;
+    writeTenQuestionLog(scene.room, 1, 4);
+    scene.room.install(2); // no answer log there
+    writeTenQuestionLog(scene.room, 3, 2);
+    flow.console()->stopRefresh(); // the names are those of the last poll
     kit.state.network.live[3].second = QStringLiteral("Сидорова");
     kit.state.network.live[3].first = QStringLiteral("Анна");
-    NetworkFlow flow(kit.network());
-    flow.openConsole();
-    flow.console()->stopRefresh(); // the names are those of the last poll
     clickOn(child<QPushButton>(flow.console(), QStringLiteral("btnTestALONE")));
     auto* picker = topLevel<UserPickerWindow>(QStringLiteral("frmUSERchange"));
     QVERIFY(picker->isVisible());

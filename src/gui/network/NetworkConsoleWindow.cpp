@@ -99,27 +99,12 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
 
     connect(previousButton_, &QPushButton::clicked, this, [this] { turnPage(false); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { turnPage(true); });
-    connect(setupButton, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Open);
-        context_.network.setupRequested = true;
-        emit setupRequested();
-    });
-    connect(watchButton_, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Open);
-        emit watchRequested();
-    });
-    connect(reportButton_, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Open);
-        emit reportRequested();
-    });
-    connect(administrationButton_, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Open);
-        emit remoteAdministrationRequested();
-    });
-    connect(helpButton, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Help);
-        emit helpRequested();
-    });
+    connect(setupButton, &QPushButton::clicked, this, [this] { context_.network.setupRequested = true; });
+    announceClicks(setupButton, Effect::Open, &NetworkConsoleWindow::setupRequested);
+    announceClicks(watchButton_, Effect::Open, &NetworkConsoleWindow::watchRequested);
+    announceClicks(reportButton_, Effect::Open, &NetworkConsoleWindow::reportRequested);
+    announceClicks(administrationButton_, Effect::Open, &NetworkConsoleWindow::remoteAdministrationRequested);
+    announceClicks(helpButton, Effect::Help, &NetworkConsoleWindow::helpRequested);
     connect(exitButton, &QPushButton::clicked, this, [this] {
         context_.app.sounds.play(Effect::Close);
         close();
@@ -153,6 +138,14 @@ QPushButton* NetworkConsoleWindow::addButton(const QString& name, const QString&
     button->setProperty("hint", hint);
     button->installEventFilter(this);
     return button;
+}
+
+void NetworkConsoleWindow::announceClicks(QPushButton* button, Effect effect, void (NetworkConsoleWindow::*request)())
+{
+    connect(button, &QPushButton::clicked, this, [this, effect, request] {
+        context_.app.sounds.play(effect);
+        emit(this->*request)();
+    });
 }
 
 void NetworkConsoleWindow::useRemoteReads(RemoteFileReader reader, std::chrono::milliseconds timeout)

@@ -3,6 +3,7 @@
 #include "core/network/ConsolePage.h"
 #include "core/network/LiveValues.h"
 #include "gui/network/NetworkContext.h"
+#include "platform/SoundEffects.h"
 
 #include <QWidget>
 
@@ -75,6 +76,8 @@ private:
 
     void buildRows();
     QPushButton* addButton(const QString& name, const QString& caption, const QString& hint, QRect geometry);
+    // A click plays `effect`, then emits `request`.
+    void announceClicks(QPushButton* button, Effect effect, void (NetworkConsoleWindow::*request)());
     void clearRows();
     void showUnconfigured();
     void readMapAndStartPaging();
