@@ -106,6 +106,7 @@ struct PollFigures {
     double maxPollMs = 0;
     double meanPollMs = 0;
     double maxLateMs = 0;
+    double maxTickMs = 0; // the tick's own work on the window's thread
 };
 
 // Runs `polls` polls of the console one after another, the event loop turning
@@ -120,6 +121,7 @@ PollFigures measurePolls(NetworkConsoleWindow& console, int polls)
         QElapsedTimer clock;
         clock.start();
         console.refreshTick();
+        figures.maxTickMs = std::max(figures.maxTickMs, clock.nsecsElapsed() / 1e6);
         while (console.polling())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const double ms = clock.nsecsElapsed() / 1e6;
@@ -179,17 +181,26 @@ int main(int argc, char** argv)
         console.open();
         console.stopRefresh(); // the polls below are driven one after another
 
+        // What the loaded machine alone does to the timer, no poll running.
+        LatenessProbe idle;
+        idle.start();
+        QElapsedTimer idleClock;
+        idleClock.start();
+        while (idleClock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        std::printf("no poll: timer lateness max %.2f ms\n", idle.stopMs());
+
         const PollFigures reachable = measurePolls(console, polls);
-        std::printf("all %d reachable: poll max %.1f ms, mean %.1f ms; timer lateness max %.2f ms\n", computers,
-                    reachable.maxPollMs, reachable.meanPollMs, reachable.maxLateMs);
+        std::printf("all %d reachable: poll max %.1f ms, mean %.1f ms; tick max %.2f ms; timer lateness max %.2f ms\n",
+                    computers, reachable.maxPollMs, reachable.meanPollMs, reachable.maxTickMs, reachable.maxLateMs);
 
         for (int n = computers - hungCount + 1; n <= computers; ++n) {
             if (!classroom.hang(n))
                 exitCode = 1;
         }
         const PollFigures hung = measurePolls(console, polls);
-        std::printf("%d hung: poll max %.1f ms, mean %.1f ms; timer lateness max %.2f ms\n", hungCount, hung.maxPollMs,
-                    hung.meanPollMs, hung.maxLateMs);
+        std::printf("%d hung: poll max %.1f ms, mean %.1f ms; tick max %.2f ms; timer lateness max %.2f ms\n", hungCount,
+                    hung.maxPollMs, hung.meanPollMs, hung.maxTickMs, hung.maxLateMs);
         console.close();
     }
     rusage usage{};
