@@ -2,6 +2,7 @@
 
 #include "core/shell/AppState.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/network/NetworkFlow.h"
 #include "gui/reader/ReaderModes.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/testing/TestingFlow.h"
@@ -13,8 +14,11 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
     , testingFlow_(new TestingFlow(testing_, this))
+    , network_(new NetworkFlow({app, state.user, state.testing, state.network}, this))
 {
     connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMainMenu);
+    connect(network_, &NetworkFlow::consoleHelpRequested, this,
+            [this](QWidget* console) { modes::openConsoleHelp(reader_, console); });
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)

@@ -10,6 +10,7 @@ struct AppState;
 class IdentificationWindow;
 class MainMenuWindow;
 class TestingFlow;
+class NetworkFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -20,6 +21,10 @@ public:
 
     TestingContext& testing() { return testing_; }
     ReaderContext& reader() { return reader_; }
+
+    // The network console and its windows; the administration window opens
+    // the console, and gets the teacher back when it closes.
+    NetworkFlow& network() { return *network_; }
 
     // Wires the main menu's mode buttons to the windows they open.
     void attachMainMenu(MainMenuWindow* menu);
@@ -35,6 +40,7 @@ private:
     TestingContext testing_;
     ReaderContext reader_;
     TestingFlow* testingFlow_;
+    NetworkFlow* network_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };
