@@ -107,7 +107,7 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
 {
     TempDataFolder data;
     const QStringList marks{"12345678901234567890", " 1000000000000000 ", "0.1234567890123456789", "-7.5", " 5 "};
-    data.writeLines(kBase, fileOf(3, {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
+    data.writeLines(kBase, fileLines(3, {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
                                       recordLines("", "", "", "", {})}));
     UserBase first;
     ASSERT_TRUE(first.load(data.path(kBase)));
@@ -131,7 +131,7 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
 TEST(UserBase, AFailedWriteChangesNothing)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileOf(3, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
+    data.writeLines(kBase, fileLines(3, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
                                       recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
                                       recordLines("", "", "", "", {})}));
     const QByteArray before = data.readBytes(kBase);

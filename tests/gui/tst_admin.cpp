@@ -75,7 +75,7 @@ private:
     std::unique_ptr<AdministrationWindow> window;
 
     AdminContext admin() { return {*kit->context}; }
-    NetworkContext network() { return {*kit->context, kit->state.testing, kit->state.network}; }
+    NetworkContext network() { return {*kit->context, kit->state.user, kit->state.testing, kit->state.network}; }
 
     void openWindow()
     {
@@ -400,6 +400,13 @@ private slots:
         QVERIFY(settings);
         QVERIFY(boss->isHidden());
         clickOn(child<QPushButton>(settings, "Комманда2"));
+        QVERIFY(boss->isVisible());
+
+        clickOn(child<SkinButton>(boss, "btnNET"));
+        QWidget* console = shownWindow<QWidget>("frmNET");
+        QVERIFY(console);
+        QVERIFY(boss->isHidden());
+        console->close();
         QVERIFY(boss->isVisible());
 
         QPointer<AdministrationWindow> closedBoss(boss);

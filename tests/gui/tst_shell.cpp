@@ -443,6 +443,8 @@ private slots:
         QTest::mouseMove(child<QLabel>(&menu, "p_BOX"));
         QVERIFY(!child<SkinButton>(&menu, "btHELP")->isLit());
         QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Выбери режим работы, нажав на одну из кнопок слева"));
+        QTest::mouseMove(child<QCheckBox>(&menu, "SOUNDchek"));
+        QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Включение/отключение звука"));
     }
 
     void exitWaitsForItsSoundUnlessSoundIsOff()

@@ -17,4 +17,8 @@ inline QString liveTestState() { return QStringLiteral("curr_test.ini"); }
 inline QString answerLog() { return QStringLiteral("temp1.ini"); }
 inline QString networkMap() { return QStringLiteral("net.ini"); }
 
+// A question bank named by the catalogue, and a question's picture by its name.
+inline QString questionBank(const QString& bankFile) { return QStringLiteral("jpg\\") + bankFile; }
+inline QString questionPicture(const QString& name) { return QStringLiteral("jpg\\") + name + QStringLiteral(".jpg"); }
+
 } // namespace datafiles

@@ -50,11 +50,11 @@ void SkinnedFrame::addCornerButtons()
     connect(close_, &PictureButton::clicked, this, &SkinnedFrame::closeClicked);
 }
 
-void SkinnedFrame::centreOnScreen()
+void SkinnedFrame::centreOnScreen(QWidget* window)
 {
-    const QRect area = availableArea(window_);
+    const QRect area = availableArea(window);
     if (area.isValid())
-        window_->move(area.center() - window_->rect().center());
+        window->move(area.center() - window->rect().center());
 }
 
 void SkinnedFrame::present(QWidget* window)

@@ -26,7 +26,9 @@ public:
     PictureButton* minimiseButton() const { return minimise_; }
     PictureButton* closeButton() const { return close_; }
 
-    void centreOnScreen();
+    void centreOnScreen() { centreOnScreen(window_); }
+    // The same rule for a window that keeps its title bar and takes no frame.
+    static void centreOnScreen(QWidget* window);
 
     // Shows the window again the way a user expects after it was hidden:
     // never minimised, in front, and active.

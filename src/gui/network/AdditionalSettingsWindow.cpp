@@ -1,6 +1,5 @@
 #include "gui/network/AdditionalSettingsWindow.h"
 
-#include "core/common/DataFiles.h"
 #include "core/network/ComputerPoller.h"
 #include "gui/common/MessageWindows.h"
 #include "platform/SoundEffects.h"
@@ -139,8 +138,7 @@ bool AdditionalSettingsWindow::isDistributing() const
 void AdditionalSettingsWindow::apply()
 {
     context_.app.sounds.play(Effect::Click);
-    const Result<MapFileState> map =
-        loadNetworkMap(context_.app.data().file(datafiles::networkMap()), context_.network);
+    const Result<MapFileState> map = loadNetworkMap(context_.mapFile(), context_.network);
     if (!map)
         showWarning(context_.app, map.failure().describe());
 

@@ -3,10 +3,10 @@
 #include "core/shell/AppState.h"
 #include "gui/admin/AdminFlow.h"
 #include "gui/common/SkinnedFrame.h"
-#include "gui/network/AdditionalSettingsWindow.h"
+#include "gui/network/NetworkFlow.h"
 #include "gui/reader/ReaderModes.h"
 #include "gui/shell/MainMenuWindow.h"
-#include "gui/testing/TestingModes.h"
+#include "gui/testing/TestingFlow.h"
 #include "gui/users/IdentificationWindow.h"
 
 Navigator::Navigator(AppState& state, AppContext& app)
@@ -14,12 +14,24 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , app_(app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
-    , admin_{app}
-    , network_{app, state.testing, state.network}
-    , adminFlow_(new AdminFlow(admin_, this))
+    , testingFlow_(new TestingFlow(testing_, this))
+    , network_(new NetworkFlow({app, state.user, state.testing, state.network}, this))
+    , adminFlow_(new AdminFlow({app}, this))
 {
+    connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMainMenu);
+    // The administration window waits hidden while a network window stands in for it.
     connect(adminFlow_, &AdminFlow::mainMenuRequested, this, &Navigator::showMainMenu);
-    connect(adminFlow_, &AdminFlow::settingsRequested, this, &Navigator::openAdditionalSettings);
+    connect(adminFlow_, &AdminFlow::settingsRequested, this, [this] {
+        adminFlow_->hideAdministration();
+        network_->openAdditionalSettings();
+    });
+    connect(adminFlow_, &AdminFlow::consoleRequested, this, [this] {
+        adminFlow_->hideAdministration();
+        network_->openConsole();
+    });
+    connect(network_, &NetworkFlow::administrationRequested, adminFlow_, &AdminFlow::showAdministration);
+    connect(network_, &NetworkFlow::consoleHelpRequested, this,
+            [this](QWidget* console) { modes::openConsoleHelp(reader_, console); });
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
@@ -28,8 +40,8 @@ void Navigator::attachMainMenu(MainMenuWindow* menu)
     app_.mainMenu = menu;
     connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(modes::openContents(reader_)); });
     connect(menu, &MainMenuWindow::testsRequested, this,
-            [this] { hideMenuIfOpened(modes::openTestChoice(testing_)); });
-    connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(modes::openBoard(testing_)); });
+            [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
+    connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(testingFlow_->openBoard()); });
     connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(modes::openHelp(reader_)); });
     connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(modes::openAbout(reader_)); });
     connect(menu, &MainMenuWindow::administrationRequested, this,
@@ -64,14 +76,4 @@ void Navigator::switchUser()
     SkinnedFrame::present(identification_);
     if (menu_)
         menu_->hide(); // the identification window hides the menu while it is the active one
-}
-
-void Navigator::openAdditionalSettings()
-{
-    if (!settings_) {
-        settings_ = new AdditionalSettingsWindow(network_);
-        connect(settings_, &AdditionalSettingsWindow::closed, adminFlow_, &AdminFlow::showAdministration);
-    }
-    adminFlow_->hideAdministration();
-    SkinnedFrame::present(settings_);
 }

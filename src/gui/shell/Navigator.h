@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/admin/AdminContext.h"
-#include "gui/network/NetworkContext.h"
 #include "gui/reader/ReaderContext.h"
 #include "gui/testing/TestingContext.h"
 
@@ -9,10 +8,11 @@
 #include <QPointer>
 
 struct AppState;
-class AdditionalSettingsWindow;
 class AdminFlow;
 class IdentificationWindow;
 class MainMenuWindow;
+class TestingFlow;
+class NetworkFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -24,6 +24,10 @@ public:
     TestingContext& testing() { return testing_; }
     ReaderContext& reader() { return reader_; }
 
+    // The network console and its windows; the administration window opens
+    // the console, and gets the teacher back when it closes.
+    NetworkFlow& network() { return *network_; }
+
     // Wires the main menu's mode buttons to the windows they open.
     void attachMainMenu(MainMenuWindow* menu);
 
@@ -32,16 +36,14 @@ public:
 private:
     void hideMenuIfOpened(QWidget* opened);
     void switchUser();
-    void openAdditionalSettings();
 
     AppState& state_;
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
-    AdminContext admin_;
-    NetworkContext network_;
+    TestingFlow* testingFlow_;
+    NetworkFlow* network_;
     AdminFlow* adminFlow_;
-    QPointer<AdditionalSettingsWindow> settings_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };
