@@ -34,16 +34,6 @@ QStringList userRecord(const QString& first, const QString& second, const QStrin
     return lines;
 }
 
-template <typename Window>
-Window* openWindow(const QString& name)
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible())
-            return qobject_cast<Window*>(widget);
-    }
-    return nullptr;
-}
-
 void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -65,7 +55,7 @@ private:
                              cp1251::encode(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body)));
     }
 
-    frmReadLearn* reader() const { return openWindow<frmReadLearn>(QStringLiteral("frmReadLearn")); }
+    frmReadLearn* reader() const { return shownWindow<frmReadLearn>(QStringLiteral("frmReadLearn")); }
 
     frmReadLearn* openReaderOn(const QString& page)
     {
@@ -232,7 +222,7 @@ private slots:
 
         // The contents window offers the bookmark from its next showing on.
         clickOn(window->btnChGlava);
-        auto* contents = openWindow<frmChGlava>(QStringLiteral("frmChGlava"));
+        auto* contents = shownWindow<frmChGlava>(QStringLiteral("frmChGlava"));
         QVERIFY(contents);
         QVERIFY(contents->btnZaklad->isVisible());
     }
@@ -294,7 +284,7 @@ private slots:
         menu->hide();
         kit->sounds->clearPlayed();
         clickOn(reader()->btnChGlava);
-        QCOMPARE(openWindow<frmChGlava>(QStringLiteral("frmChGlava")), contents);
+        QCOMPARE(shownWindow<frmChGlava>(QStringLiteral("frmChGlava")), contents);
         QVERIFY(root->isExpanded());
         QVERIFY(!reader());
         QVERIFY(!menu->isVisible());
