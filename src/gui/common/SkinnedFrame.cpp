@@ -52,9 +52,14 @@ void SkinnedFrame::addCornerButtons()
 
 void SkinnedFrame::centreOnScreen()
 {
-    const QRect area = availableArea(window_);
+    centreOnScreen(window_);
+}
+
+void SkinnedFrame::centreOnScreen(QWidget* window)
+{
+    const QRect area = availableArea(window);
     if (area.isValid())
-        window_->move(area.center() - window_->rect().center());
+        window->move(area.center() - window->rect().center());
 }
 
 void SkinnedFrame::present(QWidget* window)

@@ -27,6 +27,8 @@ public:
     PictureButton* closeButton() const { return close_; }
 
     void centreOnScreen();
+    // The same for a window with a frame of the window manager's.
+    static void centreOnScreen(QWidget* window);
 
     // Shows the window again the way a user expects after it was hidden:
     // never minimised, in front, and active.

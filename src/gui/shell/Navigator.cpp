@@ -2,7 +2,8 @@
 
 #include "core/shell/AppState.h"
 #include "gui/common/SkinnedFrame.h"
-#include "gui/reader/ReaderModes.h"
+#include "gui/reader/AboutWindow.h"
+#include "gui/reader/ContentsWindow.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/testing/TestingModes.h"
 #include "gui/users/IdentificationWindow.h"
@@ -12,19 +13,21 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , app_(app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
+    , readerFlow_(reader_)
 {
+    connect(&readerFlow_, &ReaderFlow::mainMenuRequested, this, &Navigator::presentMenu);
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
 {
     menu_ = menu;
     app_.mainMenu = menu;
-    connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(modes::openContents(reader_)); });
+    connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(readerFlow_.openContents()); });
     connect(menu, &MainMenuWindow::testsRequested, this,
             [this] { hideMenuIfOpened(modes::openTestChoice(testing_)); });
     connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(modes::openBoard(testing_)); });
-    connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(modes::openHelp(reader_)); });
-    connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(modes::openAbout(reader_)); });
+    connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(readerFlow_.openHelp()); });
+    connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(readerFlow_.openAbout()); });
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
 }
 
@@ -32,6 +35,12 @@ void Navigator::hideMenuIfOpened(QWidget* opened)
 {
     if (opened && menu_)
         menu_->hide();
+}
+
+void Navigator::presentMenu()
+{
+    if (menu_)
+        SkinnedFrame::present(menu_);
 }
 
 void Navigator::switchUser()

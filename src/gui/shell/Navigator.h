@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/reader/ReaderContext.h"
+#include "gui/reader/ReaderFlow.h"
 #include "gui/testing/TestingContext.h"
 
 #include <QObject>
@@ -25,12 +26,14 @@ public:
 
 private:
     void hideMenuIfOpened(QWidget* opened);
+    void presentMenu();
     void switchUser();
 
     AppState& state_;
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    ReaderFlow readerFlow_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };

@@ -35,7 +35,6 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     state.common.soundOn = true;
     state.common.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
     state.user.switchingUser = false;
-    state.reader.contentsFromReader = false;
 
     const QString userBase = context.data().file(datafiles::userBase());
     if (readUserCount(userBase) < 0)
