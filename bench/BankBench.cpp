@@ -2,6 +2,7 @@
 #include "core/testing/AnswerLog.h"
 #include "core/testing/QuestionBank.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -27,7 +28,52 @@ QStringList largestBank()
     return lines;
 }
 
+// 2 000 000 "ris" pairs, 14 MB: a damaged bank that holds not one question.
+QByteArray onlyPictures()
+{
+    return "start\r\n" + QByteArray("ris\r\n\r\n").repeated(2000000);
+}
+
+// The largest usable bank followed by 14 MB of pairs that are never asked:
+// the one shape that is read to its end.
+QByteArray largestBankThenJunk()
+{
+    QStringList lines = largestBank();
+    lines.removeLast(); // "end"
+    return linefile::encode(lines) + QByteArray("junk\r\n\r\n").repeated(1400000);
+}
+
+void loadBankFile(benchmark::State& state, const QByteArray& content)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("T01_97.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        state.SkipWithError("could not write the bank");
+        return;
+    }
+    file.close();
+    ReseedingRandom random;
+    const UniformDraw draw = std::ref(random);
+    for (auto _ : state) {
+        QuestionBank bank;
+        benchmark::DoNotOptimize(loadQuestionBank(path, bank, draw).ok);
+    }
+}
+
 } // namespace
+
+static void BankRefusedWithoutQuestions14MB(benchmark::State& state)
+{
+    loadBankFile(state, onlyPictures());
+}
+BENCHMARK(BankRefusedWithoutQuestions14MB)->Unit(benchmark::kMicrosecond);
+
+static void BankLargestThen14MBNeverAsked(benchmark::State& state)
+{
+    loadBankFile(state, largestBankThenJunk());
+}
+BENCHMARK(BankLargestThen14MBNeverAsked)->Unit(benchmark::kMillisecond);
 
 static void BankLoadAndShuffle150(benchmark::State& state)
 {

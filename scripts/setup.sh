@@ -7,6 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev
+    pulseaudio
     xvfb xauth poppler-utils fonts-dejavu-core
     # Tarlin's Windows build and its test against Wine's registry
     g++-mingw-w64-x86-64-win32 wine wine64

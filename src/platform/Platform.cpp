@@ -7,6 +7,29 @@
 
 namespace platform {
 
+namespace {
+
+// Where the per-user folders are taken from; empty = the platform's own.
+QString& userFoldersRoot()
+{
+    static QString root;
+    return root;
+}
+
+QSettings userSettings()
+{
+    if (userFoldersRoot().isEmpty())
+        return QSettings(QStringLiteral("Lumora"), QStringLiteral("Lumora"));
+    return QSettings(userFoldersRoot() + QStringLiteral("/config/Lumora.conf"), QSettings::IniFormat);
+}
+
+} // namespace
+
+void setUserFoldersRoot(const QString& root)
+{
+    userFoldersRoot() = root;
+}
+
 QString programFolder()
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
@@ -17,7 +40,9 @@ QString viewerFolder(QString* parent)
 #ifdef Q_OS_WIN
     const QString base = QStringLiteral("c:\\Program Files");
 #else
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString base = userFoldersRoot().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                             : userFoldersRoot() + QStringLiteral("/share");
 #endif
     if (parent)
         *parent = base;
@@ -26,7 +51,7 @@ QString viewerFolder(QString* parent)
 
 void storeMainWindowPlacement(const QRect& geometryInTwips)
 {
-    QSettings settings(QStringLiteral("Lumora"), QStringLiteral("Lumora"));
+    QSettings settings = userSettings();
     settings.beginGroup(QStringLiteral("Settings"));
     settings.setValue(QStringLiteral("MainLeft"), QString::number(geometryInTwips.left()));
     settings.setValue(QStringLiteral("MainTop"), QString::number(geometryInTwips.top()));

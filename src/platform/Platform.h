@@ -6,6 +6,10 @@
 // Where the platform keeps what the program needs beside its own folder.
 namespace platform {
 
+// Puts the per-user folders (viewer folder, settings store) below `root`
+// instead of the user's own; tests keep everything in their own folder.
+void setUserFoldersRoot(const QString& root);
+
 // The folder of the running executable, without a trailing separator.
 QString programFolder();
 

@@ -3,8 +3,8 @@
 #include "core/common/DataPath.h"
 
 #include <QAudioDevice>
+#include <QDebug>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -28,24 +28,8 @@ Mode modeOf(Effect effect)
     }
 }
 
-// Playing time of a PCM WAV from its header; 0 when the header is unreadable.
-int wavMilliseconds(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray header = file.read(44);
-    if (header.size() < 44 || !header.startsWith("RIFF"))
-        return 0;
-    auto u32 = [&](int at) {
-        return static_cast<quint32>(static_cast<unsigned char>(header[at])) |
-               static_cast<quint32>(static_cast<unsigned char>(header[at + 1])) << 8 |
-               static_cast<quint32>(static_cast<unsigned char>(header[at + 2])) << 16 |
-               static_cast<quint32>(static_cast<unsigned char>(header[at + 3])) << 24;
-    };
-    const quint32 byteRate = u32(28);
-    return byteRate == 0 ? 0 : static_cast<int>(qint64(file.size() - 44) * 1000 / byteRate);
-}
+// More than an audio output keeps in its buffer (about 150 ms with PulseAudio).
+constexpr int kTrailingSilenceMs = 300;
 
 } // namespace
 
@@ -54,6 +38,7 @@ SoundEffects::SoundEffects(QString wavFolder, const bool& soundOn, QObject* pare
     , wavFolder_(std::move(wavFolder))
     , soundOn_(soundOn)
     , audioAvailable_(!QMediaDevices::defaultAudioOutput().isNull())
+    , paddedCopies_(kTrailingSilenceMs)
 {
 }
 
@@ -92,8 +77,7 @@ void SoundEffects::play(Effect effect)
 
 void SoundEffects::playFile(const QString& path, Effect effect)
 {
-    if (current_)
-        current_->stop();
+    endCurrent();
     if (!QFileInfo::exists(path)) {
         if (beep_)
             beep_();
@@ -101,15 +85,53 @@ void SoundEffects::playFile(const QString& path, Effect effect)
     }
     if (!audioAvailable_)
         return;
+    const Mode mode = modeOf(effect);
+    QString source = path;
+    currentSoundMs_ = 0;
+    // A repeating effect keeps its own rhythm; it ends only by being cut off.
+    if (mode != Mode::Looping) {
+        const Result<SilencePaddedCopies::Copy> copy = paddedCopies_.copyOf(path);
+        if (copy) {
+            source = copy->path;
+            currentSoundMs_ = copy->soundMilliseconds;
+        } else {
+            qWarning().noquote() << copy.failure().describe();
+        }
+    }
     current_ = std::make_unique<QSoundEffect>();
-    current_->setSource(QUrl::fromLocalFile(path));
-    current_->setLoopCount(modeOf(effect) == Mode::Looping ? QSoundEffect::Infinite : 1);
+    current_->setSource(QUrl::fromLocalFile(source));
+    currentLoops_ = mode == Mode::Looping;
+    current_->setLoopCount(currentLoops_ ? QSoundEffect::Infinite : 1);
     current_->play();
-    if (modeOf(effect) == Mode::Sync)
-        waitUntilFinished(path);
+    currentClock_.start();
+    if (mode == Mode::Sync)
+        waitUntilHeard();
 }
 
-void SoundEffects::waitUntilFinished(const QString& path)
+// An effect whose whole sound has gone to the output plays only its trailing
+// silence now: stopping it would still drop the end of the sound waiting in
+// the output's buffer, so it is left to finish alone. Anything else is cut off.
+void SoundEffects::endCurrent()
+{
+    if (!current_)
+        return;
+    const bool onlySilenceLeft = !currentLoops_ && currentSoundMs_ > 0 && currentClock_.elapsed() >= currentSoundMs_;
+    if (!onlySilenceLeft || !current_->isPlaying()) {
+        current_->stop();
+        current_.reset();
+        return;
+    }
+    QSoundEffect* finishing = current_.release();
+    finishing->setParent(this);
+    connect(finishing, &QSoundEffect::playingChanged, finishing, [finishing] {
+        if (!finishing->isPlaying())
+            finishing->deleteLater();
+    });
+}
+
+// The copy is reported finished once its trailing silence has gone to the
+// output, and by then the sound itself has been heard.
+void SoundEffects::waitUntilHeard()
 {
     QEventLoop loop;
     connect(current_.get(), &QSoundEffect::playingChanged, &loop, [&] {
@@ -117,6 +139,6 @@ void SoundEffects::waitUntilFinished(const QString& path)
             loop.quit();
     });
     constexpr int kMarginMs = 500; // loading the file, starting the device
-    QTimer::singleShot(wavMilliseconds(path) + kMarginMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(currentSoundMs_ + paddedCopies_.silenceMilliseconds() + kMarginMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/SilencePaddedCopies.h"
+
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,7 +17,8 @@ enum class Effect {
 };
 
 // The program's one sound channel: every effect stops the one playing, so a
-// repeating effect ends with the next effect of any kind.
+// repeating effect ends with the next effect of any kind. Every effect that is
+// not cut off this way is heard whole, however short.
 class SoundEffects : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +27,7 @@ public:
     ~SoundEffects() override;
 
     // Plays `effect` unless the switch is off (the thanks at start-up plays
-    // regardless). Exit plays synchronously: returns when it has finished.
+    // regardless). Exit plays synchronously: returns when it has been heard.
     void play(Effect effect);
 
     // Effects requested while the switch was on, in order.
@@ -39,12 +43,17 @@ public:
 
 private:
     void playFile(const QString& path, Effect effect);
-    void waitUntilFinished(const QString& path);
+    void endCurrent();
+    void waitUntilHeard();
 
     QString wavFolder_;
     const bool& soundOn_;
     bool audioAvailable_;
     std::function<void()> beep_;
+    SilencePaddedCopies paddedCopies_;
     std::unique_ptr<QSoundEffect> current_;
+    bool currentLoops_ = false;
+    int currentSoundMs_ = 0; // how long its sound lasts, silence not counted
+    QElapsedTimer currentClock_;
     QList<Effect> played_;
 };

@@ -131,6 +131,27 @@ TEST(ViewerInstall, InstallsOnceAndKeepsExistingCopies)
     EXPECT_EQ(copy.readAll(), QByteArray("viewer\r\n"));
 }
 
+TEST(ViewerInstall, AnOddIniIsReportedOnceAndStillRewritten)
+{
+    TempDataFolder data;
+    data.writeLines("zor_view2.exe", {"viewer"});
+    data.writeLines("htm_view.exe", {"html viewer"});
+    const QString folder = data.programFolder() + "/ZorView";
+    QDir().mkpath(folder);
+    const QString ini = folder + "/zor.ini";
+    const QString dataFolder = data.path("").chopped(1);
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[A]\r\nx\r\n[B]\r\n");
+    file.close();
+
+    const QStringList problems = installViewer({data.programFolder(), folder, dataFolder});
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(ini)) << problems[0].toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[A]\r\nx\r\n[B]\r\n\r\n[T01]\r\n" + dataFolder.toLocal8Bit() + "\r\n");
+}
+
 TEST(ViewerInstall, AFolderThatCannotBeMadeIsReportedNotFatal)
 {
     TempDataFolder data;

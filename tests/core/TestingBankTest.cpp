@@ -1,5 +1,6 @@
 #include "core/testing/QuestionBank.h"
 
+#include "core/common/LineFile.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -170,7 +171,7 @@ TEST(QuestionBankParse, UnusableBanksAreRefusedWithAReason)
         {{"name", "x", "vop", "Q"}, "нет строки «start»"},
         {{"start", "name", "x", "vop"}, "у ключа «vop» в строке 4 нет значения"},
         {{"start", "name", "x", "end"}, "нет ни одного вопроса"},
-        {bankOf(151), "151 вопросов, а тест может содержать не более 150"},
+        {bankOf(151), "больше 150 вопросов, а тест может содержать не более 150"},
         {noRight, "у вопроса 1 (строка 5) не отмечен верный ответ"},
     };
     for (const Case& c : cases) {
@@ -200,4 +201,37 @@ TEST(QuestionBankLoad, ReadsTheFileAndTakesTheLargestRun)
     EXPECT_TRUE(isPermutation(bank.order, 150));
     for (const Question& q : bank.questions)
         EXPECT_EQ(q.answers[q.rightAnswer - 1], "right");
+}
+
+TEST(QuestionBankLoad, StopsReadingOnceTheOutcomeIsKnown)
+{
+    TempDataFolder folder;
+    // Both files end in a key without its value: read to the end, they would
+    // be refused as cut short.
+    QStringList tooMany = bankOf(400);
+    tooMany.removeLast();
+    QByteArray onlyPictures = "start\r\n"; // 2 000 000 "ris" pairs, 14 MB, and not one question
+    onlyPictures += QByteArray("ris\r\n\r\n").repeated(2000000);
+    const struct {
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {linefile::encode(tooMany) + "vop\r\n", "больше 150 вопросов"},
+        {onlyPictures + "vop\r\n", "нет ни одного вопроса"},
+    };
+    for (const auto& c : cases) {
+        folder.writeBytes("jpg/T01_97.jpg", c.bytes);
+        QuestionBank bank;
+        const BankLoad load = loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws());
+        EXPECT_FALSE(load.ok);
+        EXPECT_TRUE(load.problem.contains(QString::fromUtf8(c.reason))) << load.problem.toStdString();
+    }
+
+    // Past the end of the list only the bank's own values still count.
+    QuestionBank bank;
+    ASSERT_TRUE(parse(QStringList{"start"} + question("Q1") + question("") + question("Q3") + QStringList{"name", "Позднее"},
+                      bank)
+                    .ok);
+    EXPECT_EQ(bank.count(), 1);
+    EXPECT_EQ(bank.testName, "Позднее");
 }

@@ -1,8 +1,12 @@
 #include "core/testing/AnswerTime.h"
 #include "core/testing/Grading.h"
 #include "core/testing/PictureZoom.h"
+#include "core/testing/StoreTestMark.h"
+#include "core/testing/TestCatalogue.h"
 #include "core/testing/TestRunRules.h"
+#include "core/users/UserSession.h"
 
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +159,45 @@ TEST(PictureZoom, CaptionScrollsRoundIn40Steps)
     for (int i = 1; i < 40; ++i)
         caption = scrollCaption(caption);
     EXPECT_EQ(caption, start);
+}
+
+TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
+{
+    TempDataFolder data;
+    const auto record = [](const QString& first, const QString& mark) {
+        QStringList lines{"first", first, "second", "Петров", "pass", "1", "zak", ""};
+        for (int slot = 1; slot <= 20; ++slot)
+            lines << QStringLiteral("test%1").arg(slot) << mark;
+        return lines;
+    };
+    data.writeLines("jpg/2_17.jpg",
+                    QStringList{"predel", " 3 "} + record("Иван", " 2 ") + record("Олег", " 3 ") + record("", ""));
+    const QByteArray before = data.readBytes("jpg/2_17.jpg");
+    TestCatalogue catalogue;
+    catalogue.title[2] = catalogue.title[7] = "Светофоры";
+    catalogue.title[3] = "Стрелки";
+    TestRun run;
+    run.testName = "Светофоры";
+    run.grade = 4;
+    UserSession user;
+    user.firstName = "Иван";
+    user.surname = "Петров";
+    user.scores.fill("2");
+
+    {
+        ReadOnlyFolder readOnly(data, "jpg");
+        EXPECT_EQ(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")), WriteBackResult::WriteFailed);
+    }
+    EXPECT_EQ(data.readBytes("jpg/2_17.jpg"), before);
+
+    ASSERT_EQ(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")), WriteBackResult::Stored);
+    EXPECT_EQ(user.scores[2], "4");
+    EXPECT_EQ(user.scores[7], "4");
+    EXPECT_EQ(user.scores[3], "2");
+    const QStringList lines = data.readLines("jpg/2_17.jpg");
+    const auto mark = [&lines](int record, int slot) { return lines[2 + 48 * (record - 1) + 8 + 2 * slot - 1]; };
+    EXPECT_EQ(mark(1, 2), "4");
+    EXPECT_EQ(mark(1, 7), "4");
+    EXPECT_EQ(mark(1, 3), "2");
+    EXPECT_EQ(mark(2, 2), " 3 "); // another user's marks keep their number form
 }

@@ -152,6 +152,37 @@ TEST(AnswerLogRead, TrimsKeysToleratesDamageAndStaysInItsTable)
     EXPECT_EQ(log.entry(150).tema, "150");
 }
 
+TEST(AnswerLogRead, NumbersStayExactAndWithinTheirRanges)
+{
+    TempDataFolder folder;
+    const struct {
+        const char* max;
+        const char* ok;
+        const char* ocenka;
+        const char* expectedMax;
+        int expectedOk, expectedOcenka;
+    } cases[] = {
+        {"1000000", "1000000", "7", "150", 150, 5},
+        {" 20 ", " 12 ", " 4 ", "20", 12, 4},
+        {"-5", "-1", "-2", "0", 0, 0},
+        {"99999999999999999999", "1e9", "", "150", 1, 0},
+    };
+    for (const auto& c : cases) {
+        folder.writeLines("temp1.ini", {"max", c.max, "ok", c.ok, "ocenka", c.ocenka, "tema", "T", "vop", "Q",
+                                        "otv_user", "1234567", "otv_ver", "1234568", "tema", "T", "vop", "Q",
+                                        "otv_user", " 2888888 ", "otv_ver", "2888888"});
+        AnswerLog log;
+        ASSERT_TRUE(readAnswerLog(folder.path("temp1.ini"), log));
+        EXPECT_EQ(log.max, c.expectedMax) << c.max;
+        EXPECT_EQ(log.ok, c.expectedOk) << c.ok;
+        EXPECT_EQ(log.ocenka, c.expectedOcenka) << c.ocenka;
+        EXPECT_EQ(log.entry(1).otvUser, "1234567");
+        EXPECT_NE(log.entry(1).otvUser, log.entry(1).otvVer); // a wrong answer stays wrong
+        EXPECT_EQ(log.entry(2).otvUser, "2888888");
+        EXPECT_EQ(log.entry(2).otvUser, log.entry(2).otvVer);
+    }
+}
+
 TEST(AnswerLogErrors, CompactsWrongAnswersInTheirOrder)
 {
     AnswerLog log;

@@ -5,7 +5,10 @@
 #include "core/users/UserSession.h"
 #include "core/users/WriteBack.h"
 #include "core/common/LineFile.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDataFolder.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,19 @@ QStringList repeated(const QString& value, int times = 20)
     for (int i = 0; i < times; ++i)
         list << value;
     return list;
+}
+
+// A refused registration says why, leaves the base as it was and writes no
+// copy of the new user.
+void expectRegistrationRefused(const TempDataFolder& data, Registration::Outcome outcome)
+{
+    const QByteArray before = data.readBytes(kBase);
+    const Registration registration =
+        registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7");
+    EXPECT_EQ(registration.outcome, outcome);
+    EXPECT_FALSE(registration.failureText.isEmpty());
+    EXPECT_EQ(data.readBytes(kBase), before);
+    EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
 }
 
 } // namespace
@@ -127,6 +143,97 @@ TEST(UserBase, DamagedFilesAreReportedAndNeverRewritten)
         EXPECT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::Damaged) << c.name;
         EXPECT_EQ(data.readBytes(kBase), before) << c.name;
     }
+}
+
+TEST(UserBase, MarksSurviveEverySaveUnchanged)
+{
+    TempDataFolder data;
+    const QStringList marks{"12345678901234567890", " 1000000000000000 ", "0.1234567890123456789", "-7.5", " 5 "};
+    data.writeLines(kBase, fileOf(3, {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
+                                      recordLines("", "", "", "", {})}));
+    UserBase first;
+    ASSERT_TRUE(first.load(data.path(kBase)));
+    // Record 1 as the signed-in user holds it and writes it back, record 2 as read.
+    UserSession user;
+    signIn(user, first.record(1));
+    ASSERT_EQ(writeBack(data.path(kBase), user), WriteBackResult::Stored);
+
+    UserBase second;
+    ASSERT_TRUE(second.load(data.path(kBase)));
+    ASSERT_EQ(second.save(data.path(kBase), true), UserBase::SaveResult::Saved);
+    UserBase third;
+    ASSERT_TRUE(third.load(data.path(kBase)));
+    for (int slot = 1; slot <= marks.size(); ++slot) {
+        EXPECT_EQ(third.record(1).marks[slot].number, first.record(1).marks[slot].number) << slot;
+        EXPECT_EQ(third.record(2).marks[slot], first.record(2).marks[slot]) << slot;
+    }
+    EXPECT_FALSE(data.readLines(kBase).join('|').contains(QRegularExpression("[0-9][eE]"))); // no exponent form
+}
+
+TEST(UserBase, AFailedWriteChangesNothing)
+{
+    TempDataFolder data;
+    data.writeLines(kBase, fileOf(3, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
+                                      recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
+                                      recordLines("", "", "", "", {})}));
+    const QByteArray before = data.readBytes(kBase);
+    UserSession user;
+    user.firstName = "Иван";
+    user.surname = "Петров";
+    user.scores[1] = "4";
+    {
+        ReadOnlyFolder readOnly(data, "jpg");
+        UserBase base;
+        ASSERT_TRUE(base.load(data.path(kBase)));
+        EXPECT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::WriteFailed);
+        EXPECT_EQ(writeBack(data.path(kBase), user), WriteBackResult::WriteFailed);
+        expectRegistrationRefused(data, Registration::Outcome::WriteFailed);
+    }
+    EXPECT_EQ(data.readBytes(kBase), before);
+}
+
+TEST(UserBase, CountAtStartUpIsReadOrReportedWithItsLine)
+{
+    TempDataFolder data;
+    const struct {
+        QByteArray bytes;
+        int count; // 0: refused at line 2
+    } cases[] = {
+        {"predel\r\n 5 \r\n", 5},
+        {"x\n1000", 1000},
+        {"\n5555555555", 0}, // beyond int: refused, never converted
+        {"predel\r\n -1 \r\n", 0},
+        {"predel\r\n 1 \r\n", 0},
+        {"predel\r\n 1001 \r\n", 0},
+        {"predel\r\n2.5\r\n", 0},
+        {"predel\r\n", 0},
+        {"", 0},
+    };
+    const QString path = data.path(kBase);
+    for (const auto& c : cases) {
+        data.writeBytes(kBase, c.bytes);
+        const Result<int> count = readUserCount(path);
+        if (c.count > 0) {
+            ASSERT_TRUE(count.ok()) << c.bytes.toStdString();
+            EXPECT_EQ(*count, c.count);
+            continue;
+        }
+        ASSERT_FALSE(count.ok()) << c.bytes.toStdString();
+        EXPECT_EQ(count.failure().file, path);
+        EXPECT_EQ(count.failure().line, 2) << c.bytes.toStdString();
+        EXPECT_TRUE(count.failure().message.contains("повреждена")) << c.bytes.toStdString();
+    }
+
+    data.writeBytes(kBase, "predel\r\n\x01\x02" + QByteArray(5000, '7'));
+    const Result<int> huge = readUserCount(path);
+    ASSERT_FALSE(huge.ok());
+    EXPECT_LT(huge.failure().message.size(), 100); // the value is cut, not quoted whole
+    EXPECT_TRUE(huge.failure().message.contains("\"??777")) << huge.failure().message.toStdString();
+
+    const Result<int> missing = readUserCount(data.path("jpg/none.jpg"));
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.failure().line, 0);
+    EXPECT_TRUE(missing.failure().message.contains("Не найдена"));
 }
 
 TEST(UserBase, NeverHoldsMoreThanItsCapacity)
@@ -254,12 +361,5 @@ TEST(Registration, AFullBaseRefusesAndStaysUntouched)
     UserBase full;
     full.setRecords(records);
     ASSERT_EQ(full.save(data.path(kBase), false), UserBase::SaveResult::Saved);
-    const QByteArray before = data.readBytes(kBase);
-
-    const Registration registration =
-        registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7");
-    EXPECT_EQ(registration.outcome, Registration::Outcome::BaseFull);
-    EXPECT_FALSE(registration.failureText.isEmpty());
-    EXPECT_EQ(data.readBytes(kBase), before);
-    EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
+    expectRegistrationRefused(data, Registration::Outcome::BaseFull);
 }

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -89,14 +90,14 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        typeInto(window.Текст1, "  Иван ");
-        enterIn(window.Текст1);
-        QVERIFY(window.Текст2->hasFocus());
-        typeKeys(window.Текст2, "Петров");
-        enterIn(window.Текст2);
-        QVERIFY(window.Текст3->hasFocus());
-        typeKeys(window.Текст3, "1111 ");
-        enterIn(window.Текст3);
+        typeInto(child<QLineEdit>(&window, "Текст1"), "  Иван ");
+        enterIn(child<QLineEdit>(&window, "Текст1"));
+        QVERIFY(child<QLineEdit>(&window, "Текст2")->hasFocus());
+        typeKeys(child<QLineEdit>(&window, "Текст2"), "Петров");
+        enterIn(child<QLineEdit>(&window, "Текст2"));
+        QVERIFY(child<QLineEdit>(&window, "Текст3")->hasFocus());
+        typeKeys(child<QLineEdit>(&window, "Текст3"), "1111 ");
+        enterIn(child<QLineEdit>(&window, "Текст3"));
 
         QVERIFY(window.isHidden());
         QCOMPARE(kit->state.user.firstName, QString("Иван"));
@@ -112,43 +113,107 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        typeInto(window.Текст1, "Олег");
-        enterIn(window.Текст1);
-        typeKeys(window.Текст2, "Лисицын");
-        enterIn(window.Текст2);
-        typeKeys(window.Текст3, "888");
-        enterIn(window.Текст3);
+        typeInto(child<QLineEdit>(&window, "Текст1"), "Олег");
+        enterIn(child<QLineEdit>(&window, "Текст1"));
+        typeKeys(child<QLineEdit>(&window, "Текст2"), "Лисицын");
+        enterIn(child<QLineEdit>(&window, "Текст2"));
+        typeKeys(child<QLineEdit>(&window, "Текст3"), "888");
+        enterIn(child<QLineEdit>(&window, "Текст3"));
         QVERIFY(window.isVisible()); // first press: not in the list
-        enterIn(window.Текст3);
+        enterIn(child<QLineEdit>(&window, "Текст3"));
         QVERIFY(window.isHidden());
         QCOMPARE(kit->state.user.surname, QString("Лисицын"));
         QCOMPARE(kit->data.readLines("jpg/1n_12.jpg").mid(0, 6), (QStringList{"first", "Олег", "second", "Лисицын", "pass", "888"}));
+    }
+
+    void doubleClickOnOkIsOnePressAndNeverRegisters()
+    {
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("888");
+        const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
+        // A real double click: press, release, the second press as a double click, release.
+        SkinButton* ok = child<SkinButton>(&window, "Комманда1");
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTest::mouseDClick(ok, Qt::LeftButton);
+        QTest::mouseRelease(ok, Qt::LeftButton);
+        QVERIFY(window.isVisible());
+        QVERIFY(child<QLabel>(&window, "Метка4")->text().startsWith("Вас   нет"));
+        QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+    }
+
+    void emptyPasswordIsRefusedAtTheSecondPress()
+    {
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("888");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        child<QLineEdit>(&window, "Текст3")->clear();
+        const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QVERIFY(window.isVisible());
+        QCOMPARE(child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
+        QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+    }
+
+    void damagedBaseIsReportedAtTheFirstPress()
+    {
+        QStringList lines = kit->data.readLines("jpg/2_17.jpg");
+        lines[1] = " 1 ";
+        kit->data.writeLines("jpg/2_17.jpg", lines);
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("888");
+        for (int press = 0; press < 2; ++press) {
+            clickOn(child<SkinButton>(&window, "Комманда1"));
+            const QString message = child<QLabel>(&window, "Метка4")->text();
+            QVERIFY2(message.startsWith("База пользователей 2_17.jpg повреждена"), qPrintable(message));
+        }
+        QVERIFY(!kit->data.exists("jpg/1n_12.jpg"));
+    }
+
+    void closingFromTheWindowManagerIsCancel()
+    {
+        kit->state.user.switchingUser = true;
+        IdentificationWindow window(*kit->context, kit->state.user);
+        QSignalSpy cancelled(&window, &IdentificationWindow::cancelled);
+        window.show();
+        window.close();
+        QCOMPARE(cancelled.count(), 1);
+        QVERIFY(window.isHidden());
+        QCOMPARE(kit->sounds->played().last(), Effect::Cancel);
     }
 
     void explainsWhatIsMissingOrWrong()
     {
         IdentificationWindow window(*kit->context, kit->state.user);
         window.show();
-        clickOn(window.Комманда1);
-        QCOMPARE(window.Метка4->text(), QString("Необходимо ввести имя и фамилию!"));
-        window.Текст1->setText("admin");
-        window.Текст2->setText(" admin");
-        clickOn(window.Комманда1);
-        QCOMPARE(window.Метка4->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QCOMPARE(child<QLabel>(&window, "Метка4")->text(), QString("Необходимо ввести имя и фамилию!"));
+        child<QLineEdit>(&window, "Текст1")->setText("admin");
+        child<QLineEdit>(&window, "Текст2")->setText(" admin");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QCOMPARE(child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
 
         // The administrator's password is masked while typed...
-        window.Текст3->setText("wrong");
+        child<QLineEdit>(&window, "Текст3")->setText("wrong");
         window.updatePasswordMask();
-        QCOMPARE(window.Текст3->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(&window, "Текст3")->echoMode(), QLineEdit::Password);
         // ...but the wrong-password notice is always readable.
-        clickOn(window.Комманда1);
-        QCOMPARE(window.Текст3->text(), QString("Пароль не верен"));
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QCOMPARE(child<QLineEdit>(&window, "Текст3")->text(), QString("Пароль не верен"));
         window.updatePasswordMask();
-        QCOMPARE(window.Текст3->echoMode(), QLineEdit::Normal);
-        window.Текст2->setText("Петров");
-        window.Текст3->setText("x");
+        QCOMPARE(child<QLineEdit>(&window, "Текст3")->echoMode(), QLineEdit::Normal);
+        child<QLineEdit>(&window, "Текст2")->setText("Петров");
+        child<QLineEdit>(&window, "Текст3")->setText("x");
         window.updatePasswordMask();
-        QCOMPARE(window.Текст3->echoMode(), QLineEdit::Normal);
+        QCOMPARE(child<QLineEdit>(&window, "Текст3")->echoMode(), QLineEdit::Normal);
         QVERIFY(kit->state.user.firstName.isEmpty());
     }
 
@@ -156,15 +221,15 @@ private slots:
     {
         IdentificationWindow window(*kit->context, kit->state.user);
         window.show();
-        window.Текст1->setText("Олег");
-        window.Текст2->setText("Лисицын");
-        window.Текст3->setText("777");
-        clickOn(window.Комманда1);
-        QVERIFY(window.Метка4->text().startsWith("Вас   нет    в    списке    пользователей."));
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("777");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QVERIFY(child<QLabel>(&window, "Метка4")->text().startsWith("Вас   нет    в    списке    пользователей."));
         QVERIFY(window.isVisible());
 
-        window.Текст3->setText(" 888 ");
-        clickOn(window.Комманда1);
+        child<QLineEdit>(&window, "Текст3")->setText(" 888 ");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
         QVERIFY(window.isHidden());
         QCOMPARE(kit->state.user.firstName, QString("Олег"));
         QCOMPARE(kit->state.user.password, QString("888"));
@@ -179,14 +244,14 @@ private slots:
     void aSecondPressWithOtherNamesLooksUpAgain()
     {
         IdentificationWindow window(*kit->context, kit->state.user);
-        window.Текст1->setText("Олег");
-        window.Текст2->setText("Лисицын");
-        window.Текст3->setText("777");
-        clickOn(window.Комманда1);
-        window.Текст2->setText("Петров");
-        window.Текст1->setText("Иван");
-        window.Текст3->setText("1111");
-        clickOn(window.Комманда1);
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("777");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        child<QLineEdit>(&window, "Текст2")->setText("Петров");
+        child<QLineEdit>(&window, "Текст1")->setText("Иван");
+        child<QLineEdit>(&window, "Текст3")->setText("1111");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
         QCOMPARE(kit->state.user.firstName, QString("Иван"));
         QCOMPARE(kit->data.readLines("jpg/2_17.jpg").size(), 2 + 3 * 48); // nobody registered
     }
@@ -196,12 +261,12 @@ private slots:
         kit->data.writeLines("jpg/2_17.jpg", base({record("admin", "admin", "root"), record("Иван", "Петров", "1")}));
         const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
         IdentificationWindow window(*kit->context, kit->state.user);
-        window.Текст1->setText("Олег");
-        window.Текст2->setText("Лисицын");
-        window.Текст3->setText("7");
-        clickOn(window.Комманда1);
-        clickOn(window.Комманда1);
-        QVERIFY(window.Метка4->text().contains("нет свободной записи"));
+        child<QLineEdit>(&window, "Текст1")->setText("Олег");
+        child<QLineEdit>(&window, "Текст2")->setText("Лисицын");
+        child<QLineEdit>(&window, "Текст3")->setText("7");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        QVERIFY(child<QLabel>(&window, "Метка4")->text().contains("нет свободной записи"));
         QVERIFY(kit->state.user.firstName.isEmpty());
         QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
     }
@@ -210,24 +275,24 @@ private slots:
     {
         {
             IdentificationWindow window(*kit->context, kit->state.user);
-            window.Текст1->setText("Иван");
-            window.Текст2->setText("Петров");
-            window.Текст3->setText("1111");
-            clickOn(window.FIOremember);
+            child<QLineEdit>(&window, "Текст1")->setText("Иван");
+            child<QLineEdit>(&window, "Текст2")->setText("Петров");
+            child<QLineEdit>(&window, "Текст3")->setText("1111");
+            clickOn(child<QCheckBox>(&window, "FIOremember"));
             QCOMPARE(kit->data.readLines("jpg/sv11.jpg"), (QStringList{" 1 ", "Иван", "Петров", "1111"}));
-            QCOMPARE(window.remem_LAB->text(), QString("Уберите галочку, чтобы не сохранять ФИО и пароль."));
+            QCOMPARE(child<QLabel>(&window, "remem_LAB")->text(), QString("Уберите галочку, чтобы не сохранять ФИО и пароль."));
         }
         {
             IdentificationWindow window(*kit->context, kit->state.user);
-            QCOMPARE(window.Текст1->text(), QString("Иван"));
-            QCOMPARE(window.Текст3->echoMode(), QLineEdit::Password);
-            QVERIFY(!window.id_timer->isActive());
-            clickOn(window.FIOremember);
+            QCOMPARE(child<QLineEdit>(&window, "Текст1")->text(), QString("Иван"));
+            QCOMPARE(child<QLineEdit>(&window, "Текст3")->echoMode(), QLineEdit::Password);
+            QVERIFY(!child<QTimer>(&window, "id_timer")->isActive());
+            clickOn(child<QCheckBox>(&window, "FIOremember"));
             QCOMPARE(kit->data.readLines("jpg/sv11.jpg"), (QStringList{" 0 ", "Иван", "Петров", ""}));
         }
         IdentificationWindow window(*kit->context, kit->state.user);
-        QVERIFY(window.Текст1->text().isEmpty());
-        QVERIFY(!window.FIOremember->isChecked());
+        QVERIFY(child<QLineEdit>(&window, "Текст1")->text().isEmpty());
+        QVERIFY(!child<QCheckBox>(&window, "FIOremember")->isChecked());
     }
 
     void cancelAtStartUpEndsWithoutWritingAnything()
@@ -235,9 +300,9 @@ private slots:
         GuiTestKit& k = *kit;
         k.answerNextModal([](QDialog& dialog) {
             auto& window = static_cast<IdentificationWindow&>(dialog);
-            window.Текст1->setText("Иван");
-            window.FIOremember->setChecked(true);
-            clickOn(window.Комманда2);
+            child<QLineEdit>(&window, "Текст1")->setText("Иван");
+            child<QCheckBox>(&window, "FIOremember")->setChecked(true);
+            clickOn(child<SkinButton>(&window, "Комманда2"));
         });
         QCOMPARE(runStartUp(k.state, *k.context, [] { return 7; }), 0);
         QCOMPARE(k.modalsShown, QStringList{"id_reader"});
@@ -252,17 +317,17 @@ private slots:
         kit->data.writeLines("temp1.ini", {"stale"});
         kit->answerNextModal([](QDialog& dialog) {
             auto& window = static_cast<IdentificationWindow&>(dialog);
-            window.Текст1->setText("Иван");
-            window.Текст2->setText("Петров");
-            window.Текст3->setText("1111");
-            clickOn(window.Комманда1);
+            child<QLineEdit>(&window, "Текст1")->setText("Иван");
+            child<QLineEdit>(&window, "Текст2")->setText("Петров");
+            child<QLineEdit>(&window, "Текст3")->setText("1111");
+            clickOn(child<SkinButton>(&window, "Комманда1"));
         });
         bool menuShownAfterSplash = false;
         const int code = runStartUp(kit->state, *kit->context, [&] {
             // Stand-in for the 1.5 s clock: fire the splash's timer.
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* splash = qobject_cast<SplashWindow*>(w); splash && splash->Часы1->isActive()) {
-                    if (splash->Часы1->interval() == 1500)
+                if (auto* splash = qobject_cast<SplashWindow*>(w); splash && child<QTimer>(splash, "Часы1")->isActive()) {
+                    if (child<QTimer>(splash, "Часы1")->interval() == 1500)
                         splash->finish();
                 }
             }
@@ -292,10 +357,10 @@ private slots:
         if (missing != "jpg/2_17.jpg")
             kit->answerNextModal([](QDialog& dialog) {
                 auto& window = static_cast<IdentificationWindow&>(dialog);
-                window.Текст1->setText("admin");
-                window.Текст2->setText("admin");
-                window.Текст3->setText("root");
-                clickOn(window.Комманда1);
+                child<QLineEdit>(&window, "Текст1")->setText("admin");
+                child<QLineEdit>(&window, "Текст2")->setText("admin");
+                child<QLineEdit>(&window, "Текст3")->setText("root");
+                clickOn(child<SkinButton>(&window, "Комманда1"));
             });
         QString message;
         kit->answerNextModal([&message](QDialog& dialog) {
@@ -307,6 +372,25 @@ private slots:
         QVERIFY(!loopRan);
         QCOMPARE(kit->modalsShown.last(), QString("startFailure"));
         QVERIFY2(message.contains(QFileInfo(missing).fileName()), qPrintable(message));
+    }
+
+    void aDamagedUserCountIsReportedAtTheFirstOk()
+    {
+        // A count far outside any table: start-up goes on to the identification
+        // window, whose first OK names the file and the line.
+        kit->data.writeBytes("jpg/2_17.jpg", "\n5555555555");
+        QString message;
+        kit->answerNextModal([&message](QDialog& dialog) {
+            child<QLineEdit>(&dialog, "Текст1")->setText("Олег");
+            child<QLineEdit>(&dialog, "Текст2")->setText("Лисицын");
+            child<QLineEdit>(&dialog, "Текст3")->setText("888");
+            clickOn(child<SkinButton>(&dialog, "Комманда1"));
+            message = child<QLabel>(&dialog, "Метка4")->text();
+            clickOn(child<SkinButton>(&dialog, "Комманда2"));
+        });
+        QCOMPARE(runStartUp(kit->state, *kit->context, [] { return 0; }), 0);
+        QCOMPARE(kit->modalsShown, QStringList{"id_reader"});
+        QVERIFY2(message.contains("2_17.jpg повреждена, строка 2"), qPrintable(message));
     }
 
     void administrationButtonFollowsTheSignedInUser()
@@ -324,25 +408,25 @@ private slots:
         QVERIFY(menu.isHidden());
         auto* identification = kit->context->window<IdentificationWindow>("id_reader");
         QVERIFY(identification && identification->isVisible());
-        identification->Текст1->setText("Иван");
-        identification->Текст2->setText("Петров");
-        identification->Текст3->setText("1111");
-        clickOn(identification->Комманда1);
+        child<QLineEdit>(identification, "Текст1")->setText("Иван");
+        child<QLineEdit>(identification, "Текст2")->setText("Петров");
+        child<QLineEdit>(identification, "Текст3")->setText("1111");
+        clickOn(child<SkinButton>(identification, "Комманда1"));
         QVERIFY(menu.isVisible());
         QVERIFY(!child<SkinButton>(&menu, "btnBOSS")->isVisible());
 
         // Cancel while switching returns to the menu with the same user.
         clickOn(child<SkinButton>(&menu, "btNEW"));
-        QVERIFY(identification->Текст1->text().isEmpty());
-        clickOn(identification->Комманда2);
+        QVERIFY(child<QLineEdit>(identification, "Текст1")->text().isEmpty());
+        clickOn(child<SkinButton>(identification, "Комманда2"));
         QVERIFY(menu.isVisible());
         QCOMPARE(kit->state.user.firstName, QString("Иван"));
 
         clickOn(child<SkinButton>(&menu, "btNEW"));
-        identification->Текст1->setText("admin");
-        identification->Текст2->setText("admin");
-        identification->Текст3->setText("root");
-        clickOn(identification->Комманда1);
+        child<QLineEdit>(identification, "Текст1")->setText("admin");
+        child<QLineEdit>(identification, "Текст2")->setText("admin");
+        child<QLineEdit>(identification, "Текст3")->setText("root");
+        clickOn(child<SkinButton>(identification, "Комманда1"));
         QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
         delete identification;
     }

@@ -1,7 +1,10 @@
 #include "support/GuiTestKit.h"
 
+#include "platform/Platform.h"
+
 GuiTestKit::GuiTestKit()
 {
+    platform::setUserFoldersRoot(data.programFolder() + QStringLiteral("/home"));
     state.common.programFolder = data.programFolder();
     state.common.skinFolder = data.path(QStringLiteral("jpg/skin"));
     sounds = std::make_unique<SoundEffects>(data.path(QStringLiteral("wav")), state.common.soundOn);

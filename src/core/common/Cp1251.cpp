@@ -4,7 +4,9 @@
 
 namespace {
 
-// Unicode code points of bytes 0x80..0xFF; 0 marks the one unassigned byte (0x98).
+constexpr unsigned char kUnassignedByte = 0x98;
+
+// Unicode code points of bytes 0x80..0xFF; 0 stands in for the unassigned byte.
 constexpr std::array<char16_t, 128> kHighHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -48,8 +50,12 @@ QString decode(QByteArrayView bytes)
     QChar* out = text.data();
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        const char16_t c = b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80];
-        *out++ = QChar(c != 0 ? c : char16_t(0xFFFD));
+        if (b < 0x80)
+            *out++ = QChar(char16_t(b)); // NUL included: only the unassigned byte has no character
+        else if (b == kUnassignedByte)
+            *out++ = QChar::ReplacementCharacter;
+        else
+            *out++ = QChar(kHighHalf[b - 0x80]);
     }
     return text;
 }

@@ -2,11 +2,22 @@
 
 #include "core/common/Cp1251.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QThread>
 
 namespace linefile {
+
+namespace {
+
+QByteArrayView withoutCr(QByteArrayView line)
+{
+    return line.endsWith('\r') ? line.chopped(1) : line;
+}
+
+} // namespace
 
 std::optional<QByteArray> readBytes(const QString& path, QString* error)
 {
@@ -19,6 +30,34 @@ std::optional<QByteArray> readBytes(const QString& path, QString* error)
     return file.readAll();
 }
 
+Status forEachLine(const QString& path, const std::function<bool(QByteArrayView line)>& take)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{file.errorString(), path};
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray buffer; // the lines of the last chunk, the unended last one kept for the next
+    while (!file.atEnd()) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + kChunk);
+        const qint64 got = file.read(buffer.data() + kept, kChunk);
+        buffer.resize(kept + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+        const QByteArrayView view(buffer);
+        qsizetype start = 0;
+        for (qsizetype end = view.indexOf('\n', kept); end >= 0; end = view.indexOf('\n', start)) {
+            if (!take(withoutCr(view.sliced(start, end - start))))
+                return {};
+            start = end + 1;
+        }
+        buffer.remove(0, start);
+    }
+    if (!buffer.isEmpty())
+        take(withoutCr(buffer));
+    return {};
+}
+
 QList<QByteArrayView> splitLines(const QByteArray& bytes)
 {
     const QByteArrayView view(bytes);
@@ -29,10 +68,7 @@ QList<QByteArrayView> splitLines(const QByteArray& bytes)
         qsizetype end = view.indexOf('\n', start);
         if (end < 0)
             end = view.size();
-        qsizetype length = end - start;
-        if (length > 0 && view[end - 1] == '\r')
-            --length;
-        lines.append(view.sliced(start, length));
+        lines.append(withoutCr(view.sliced(start, end - start)));
         start = end + 1;
     }
     return lines;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Data files are windows-1251 text, one value per line, CR LF line ends.
@@ -18,6 +21,11 @@ std::optional<QStringList> read(const QString& path, QString* error = nullptr);
 
 // The file's raw bytes, for readers that decode only the lines they keep.
 std::optional<QByteArray> readBytes(const QString& path, QString* error = nullptr);
+
+// Hands the file's lines to `take` one at a time, still windows-1251 and
+// without their line ends, until it returns false: a reader that can stop
+// early never holds more than one line of a file, however large.
+Status forEachLine(const QString& path, const std::function<bool(QByteArrayView line)>& take);
 
 // The lines of `bytes` (still windows-1251), without their line ends.
 QList<QByteArrayView> splitLines(const QByteArray& bytes);

@@ -1,5 +1,7 @@
 #include "core/common/NumberForm.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace numberform {
@@ -19,6 +21,19 @@ QString write(long long value)
     } while (magnitude != 0);
     *--p = value < 0 ? '-' : ' ';
     return QString::fromLatin1(p, end - p);
+}
+
+QString decimalText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString writeDecimal(double value)
+{
+    constexpr double kExactWhole = 1e15; // below this, whole doubles print through `write`
+    if (value == std::floor(value) && std::fabs(value) < kExactWhole)
+        return write(static_cast<long long>(value));
+    return (value < 0 ? QString() : QStringLiteral(" ")) + decimalText(value) + QLatin1Char(' ');
 }
 
 namespace {

@@ -16,3 +16,11 @@ SettingFileValue readSettingFile(const QString& path)
     constexpr long long kMax = std::numeric_limits<int>::max();
     return {SettingFileValue::State::Number, static_cast<int>(qBound(-kMax, value, kMax))};
 }
+
+Status writeSettingFile(const QString& path, int value)
+{
+    QString error;
+    if (!linefile::write(path, {numberform::write(value)}, &error))
+        return Failure{QStringLiteral("Не удалось записать настройку: %1").arg(error), path};
+    return {};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 // The one-number setting files (answer time, error display): the whole number
@@ -15,3 +17,6 @@ struct SettingFileValue {
 };
 
 SettingFileValue readSettingFile(const QString& path);
+
+// Replaces the file with `value` in number form, " 7 ".
+Status writeSettingFile(const QString& path, int value);

@@ -63,6 +63,8 @@ QStringList installViewer(const ViewerInstallation& installation)
             failures.append(QStringLiteral("не удалось прочитать %1: %2").arg(ini, error));
             return failures;
         }
+        if (lines->size() % 2 != 0)
+            failures.append(QStringLiteral("в %1 нечётное число строк: последней строке дана пустая пара").arg(ini));
         const auto rewritten = rewriteViewerIni(*lines, installation.dataFolder);
         if (!rewritten)
             return failures;

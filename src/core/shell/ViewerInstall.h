@@ -14,7 +14,8 @@ struct ViewerInstallation {
 };
 
 // Every failure is collected instead of ending the program: the viewers are
-// not needed to run the course. An empty list means all went well.
+// not needed to run the course. A damaged zor.ini is read as far as it goes
+// and reported too. An empty list means all went well.
 QStringList installViewer(const ViewerInstallation& installation);
 
 // zor.ini's lines with every "[T01]" pair pointing at `dataFolder` (the pair

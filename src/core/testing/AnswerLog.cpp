@@ -7,10 +7,19 @@
 
 namespace {
 
-// Answer numbers are kept as the texts the file holds: "3", and "0" for none.
+constexpr int kHighestGrade = 5;
+
+// Answer numbers are kept as texts, "3", and "0" for none; exact, so that two
+// different numbers never compare equal.
 QString answerNumberText(const QString& value)
 {
-    return QString::number(numberform::read(value));
+    return numberform::decimalText(numberform::read(value));
+}
+
+// A header number as the whole number it stands for, held to what it can mean.
+int wholeWithin(const QString& value, int lowest, int highest)
+{
+    return static_cast<int>(std::clamp<long long>(numberform::readWhole(value), lowest, highest));
 }
 
 } // namespace
@@ -88,11 +97,11 @@ void readAnswerLogLines(const QStringList& lines, AnswerLog& log)
         } else if (key == QLatin1String("name")) {
             log.name = value;
         } else if (key == QLatin1String("max")) {
-            log.max = QString::number(numberform::read(value));
+            log.max = QString::number(wholeWithin(value, 0, AnswerLog::kEntries));
         } else if (key == QLatin1String("ok")) {
-            log.ok = static_cast<int>(std::clamp<long long>(numberform::readWhole(value), -32768, 32767));
+            log.ok = wholeWithin(value, 0, AnswerLog::kEntries);
         } else if (key == QLatin1String("ocenka")) {
-            log.ocenka = static_cast<int>(std::clamp<long long>(numberform::readWhole(value), -32768, 32767));
+            log.ocenka = wholeWithin(value, 0, kHighestGrade);
         } else if (key == QLatin1String("tema")) {
             ++index;
             if (index <= AnswerLog::kEntries)

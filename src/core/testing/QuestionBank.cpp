@@ -1,5 +1,6 @@
 #include "core/testing/QuestionBank.h"
 
+#include "core/common/Cp1251.h"
 #include "core/common/LineFile.h"
 #include "core/common/NumberForm.h"
 
@@ -30,6 +31,134 @@ BankLoad refuse(QuestionBank& bank, const QString& problem)
 int wholeNumber(const QString& value)
 {
     return static_cast<int>(std::clamp<long long>(numberform::readWhole(value), -32768, 32767));
+}
+
+// Takes a bank file line by line and keeps only what a run can use, so that
+// a file of any size costs at most the questions a test can hold. Reading
+// ends at "end", and as soon as the outcome is decided: more questions than
+// a test can hold, or a list that ended before its first question.
+class BankReader {
+public:
+    // False once no further line can change the outcome.
+    bool take(QByteArrayView line);
+
+    BankLoad finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw);
+
+private:
+    enum class Expect { Start, Key, Value };
+
+    bool store(QByteArrayView value);
+
+    Expect expect_ = Expect::Start;
+    int lineNumber_ = 0;
+    QByteArray key_;
+    int keyLine_ = 0;
+    QString testName_;
+    int startSeconds_ = 0;
+    std::vector<FileQuestion> questions_{1}; // those read so far and the one being read
+    bool listEnded_ = false;
+    bool tooMany_ = false;
+};
+
+bool BankReader::take(QByteArrayView line)
+{
+    ++lineNumber_;
+    switch (expect_) {
+    case Expect::Start:
+        if (line == "start")
+            expect_ = Expect::Key;
+        return true;
+    case Expect::Key:
+        if (line == "end")
+            return false;
+        key_ = line.toByteArray();
+        keyLine_ = lineNumber_;
+        expect_ = Expect::Value;
+        return true;
+    case Expect::Value:
+        expect_ = Expect::Key;
+        return store(line);
+    }
+    return false;
+}
+
+bool BankReader::store(QByteArrayView value)
+{
+    if (key_ == "name") {
+        testName_ = cp1251::decode(value);
+        return true;
+    }
+    if (key_ == "time") {
+        startSeconds_ = wholeNumber(cp1251::decode(value));
+        return true;
+    }
+    if (listEnded_)
+        return true; // questions after the end of the list are never asked
+    FileQuestion& question = questions_.back();
+    if (key_ == "temaname") {
+        question.topic = cp1251::decode(value);
+    } else if (key_ == "vop") {
+        question.text = cp1251::decode(value);
+        question.line = keyLine_;
+    } else if (key_.size() == 4 && key_.startsWith("otv") && key_[3] >= '1' && key_[3] <= '5') {
+        question.answers[key_[3] - '1'] = cp1251::decode(value);
+    } else if (key_ == "good") {
+        question.good = wholeNumber(cp1251::decode(value));
+    } else if (key_ == "ris") {
+        question.picture = cp1251::decode(value);
+        // The list ends at the first question without a text.
+        if (question.text.isEmpty()) {
+            listEnded_ = true;
+            return questions_.size() > 1; // an empty list stays empty, whatever follows
+        }
+        if (questions_.size() > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
+            tooMany_ = true;
+            return false;
+        }
+        questions_.emplace_back();
+    }
+    return true;
+}
+
+BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
+{
+    if (expect_ == Expect::Start)
+        return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
+    if (expect_ == Expect::Value) {
+        return refuse(bank, QStringLiteral("Файл вопросов «%1» оборван: у ключа «%2» в строке %3 нет значения.")
+                                .arg(fileName, cp1251::decode(key_))
+                                .arg(keyLine_));
+    }
+    std::size_t count = 0;
+    while (count < questions_.size() && !questions_[count].text.isEmpty())
+        ++count;
+    if (count == 0)
+        return refuse(bank, QStringLiteral("В файле вопросов «%1» нет ни одного вопроса.").arg(fileName));
+    if (tooMany_ || count > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
+        return refuse(bank, QStringLiteral("В файле вопросов «%1» больше %2 вопросов, а тест может содержать не более %2.")
+                                .arg(fileName)
+                                .arg(QuestionBank::kMaxQuestions));
+    }
+
+    bank = QuestionBank{};
+    bank.testName = testName_;
+    bank.startSeconds = startSeconds_;
+    for (std::size_t q = 0; q < count; ++q) {
+        const FileQuestion& file = questions_[q];
+        Question question = shuffleAnswers(file.answers, file.good, draw);
+        if (question.rightAnswer == 0) {
+            return refuse(bank, QStringLiteral("В файле вопросов «%1» у вопроса %2 (строка %3) не отмечен верный ответ.")
+                                    .arg(fileName)
+                                    .arg(q + 1)
+                                    .arg(file.line));
+        }
+        question.topic = file.topic;
+        question.text = file.text;
+        question.picture = file.picture;
+        bank.questions.push_back(std::move(question));
+    }
+    bank.order = drawQuestionOrder(bank.count(), draw);
+    return {true, {}};
 }
 
 } // namespace
@@ -86,79 +215,19 @@ std::vector<int> drawQuestionOrder(int count, const UniformDraw& draw)
 BankLoad parseQuestionBank(const QStringList& lines, const QString& fileName, QuestionBank& bank,
                            const UniformDraw& draw)
 {
-    bank = QuestionBank{};
-    const qsizetype start = lines.indexOf(QStringLiteral("start"));
-    if (start < 0)
-        return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
-
-    std::vector<FileQuestion> read(1);
-    for (qsizetype i = start + 1; i < lines.size(); i += 2) {
-        const QString& key = lines[i];
-        if (key == QLatin1String("end"))
+    BankReader reader;
+    for (const QString& line : lines) {
+        if (!reader.take(cp1251::encode(line)))
             break;
-        if (i + 1 >= lines.size()) {
-            return refuse(bank, QStringLiteral("Файл вопросов «%1» оборван: у ключа «%2» в строке %3 нет значения.")
-                                    .arg(fileName, key)
-                                    .arg(i + 1));
-        }
-        const QString& value = lines[i + 1];
-        FileQuestion& question = read.back();
-        if (key == QLatin1String("name")) {
-            bank.testName = value;
-        } else if (key == QLatin1String("time")) {
-            bank.startSeconds = wholeNumber(value);
-        } else if (key == QLatin1String("temaname")) {
-            question.topic = value;
-        } else if (key == QLatin1String("vop")) {
-            question.text = value;
-            question.line = static_cast<int>(i + 1);
-        } else if (key.size() == 4 && key.startsWith(QLatin1String("otv")) && key[3] >= QLatin1Char('1')
-                   && key[3] <= QLatin1Char('5')) {
-            question.answers[key[3].digitValue() - 1] = value;
-        } else if (key == QLatin1String("good")) {
-            question.good = wholeNumber(value);
-        } else if (key == QLatin1String("ris")) {
-            question.picture = value;
-            read.emplace_back();
-        }
     }
-
-    // The list ends at the first question after the first one without a text.
-    std::size_t count = 1;
-    while (count < read.size() && !read[count].text.isEmpty())
-        ++count;
-    if (read.front().text.isEmpty())
-        return refuse(bank, QStringLiteral("В файле вопросов «%1» нет ни одного вопроса.").arg(fileName));
-    if (count > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
-        return refuse(bank, QStringLiteral("В файле вопросов «%1» %2 вопросов, а тест может содержать не более %3.")
-                                .arg(fileName)
-                                .arg(count)
-                                .arg(QuestionBank::kMaxQuestions));
-    }
-
-    for (std::size_t q = 0; q < count; ++q) {
-        const FileQuestion& file = read[q];
-        Question question = shuffleAnswers(file.answers, file.good, draw);
-        if (question.rightAnswer == 0) {
-            return refuse(bank, QStringLiteral("В файле вопросов «%1» у вопроса %2 (строка %3) не отмечен верный ответ.")
-                                    .arg(fileName)
-                                    .arg(q + 1)
-                                    .arg(file.line));
-        }
-        question.topic = file.topic;
-        question.text = file.text;
-        question.picture = file.picture;
-        bank.questions.push_back(std::move(question));
-    }
-    bank.order = drawQuestionOrder(bank.count(), draw);
-    return {true, {}};
+    return reader.finish(fileName, bank, draw);
 }
 
 BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)
 {
     const QString fileName = QFileInfo(path).fileName();
-    const auto lines = linefile::read(path);
-    if (!lines)
+    BankReader reader;
+    if (!linefile::forEachLine(path, [&reader](QByteArrayView line) { return reader.take(line); }))
         return refuse(bank, QStringLiteral("Не удалось открыть файл вопросов теста «%1».").arg(fileName));
-    return parseQuestionBank(*lines, fileName, bank, draw);
+    return reader.finish(fileName, bank, draw);
 }

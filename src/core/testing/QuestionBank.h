@@ -38,7 +38,8 @@ struct BankLoad {
 };
 
 // Reads a bank file and shuffles the answers of every question. A bank that
-// cannot be used leaves `bank` empty and says why.
+// cannot be used leaves `bank` empty and says why; reading stops as soon as
+// that is certain, so a huge damaged file costs no more than a usable one.
 BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw);
 
 // Reads the bank from its lines (the file's content); `fileName` names it in problems.

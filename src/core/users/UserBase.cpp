@@ -4,21 +4,34 @@
 #include "core/common/LineFile.h"
 #include "core/common/NumberForm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
-QString realNumberForm(double value)
+// A "predel" value as a record count, when the table can hold that many.
+// Checked as a double first: converting one outside int is undefined.
+std::optional<int> recordCount(QByteArrayView value)
 {
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return numberform::write(static_cast<long long>(value));
-    const QString digits = QString::number(std::fabs(value), 'g', 15);
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+    const double count = numberform::read(value);
+    if (count < 2 || count > UserBase::kCapacity || count != std::floor(count))
+        return std::nullopt;
+    return static_cast<int>(count);
 }
 
-QString shortestText(double value)
+// Names a bad count without pouring a damaged line into a message.
+QString badCountMessage(QByteArrayView value)
 {
-    return QString::number(value, 'g', 15);
+    constexpr qsizetype kShown = 20;
+    QString shown = cp1251::decode(value.first(std::min(value.size(), kShown)));
+    for (QChar& c : shown) {
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    }
+    if (value.size() > kShown)
+        shown += QChar(0x2026);
+    return QStringLiteral("недопустимое число записей \"%1\"").arg(shown);
 }
 
 // "test7" -> 7; 0 when the key carries no slot number in range.
@@ -66,7 +79,7 @@ QString Mark::fileLine() const
     case Form::Unset:
         return {};
     case Form::Number:
-        return realNumberForm(number);
+        return numberform::writeDecimal(number);
     case Form::Text:
         return text;
     }
@@ -79,7 +92,7 @@ QString Mark::scoreText() const
     case Form::Unset:
         return {};
     case Form::Number:
-        return shortestText(number);
+        return numberform::decimalText(number);
     case Form::Text:
         return text;
     }
@@ -145,12 +158,12 @@ bool UserBase::load(const QString& path)
             else
                 records_[current].marks[slot] = Mark::fromNumber(numberform::read(value));
         } else if (key == "predel") {
-            const double count = numberform::read(value);
-            if (count < 2 || count > kCapacity || count != std::floor(count)) {
-                report(keyLine + 1, QStringLiteral("недопустимое число записей \"%1\"").arg(cp1251::decode(value)));
+            const std::optional<int> count = recordCount(value);
+            if (!count) {
+                report(keyLine + 1, badCountMessage(value));
                 break;
             }
-            count_ = static_cast<int>(count);
+            count_ = *count;
             countSeen = true;
             records_.reserve(static_cast<std::size_t>(count_) + 1);
         } else if (key == "first") {
@@ -202,12 +215,17 @@ UserBase::SaveResult UserBase::save(const QString& path, bool addSpare)
     return linefile::writeBytes(path, fileBytes()) ? SaveResult::Saved : SaveResult::WriteFailed;
 }
 
-int readUserCount(const QString& path)
+Result<int> readUserCount(const QString& path)
 {
-    const auto lines = linefile::read(path);
-    if (!lines)
-        return -1;
-    return lines->size() >= 2 ? static_cast<int>(numberform::read(lines->at(1))) : 0;
+    const auto bytes = linefile::readBytes(path);
+    if (!bytes)
+        return Failure{QStringLiteral("Не найдена база пользователей"), path, 0};
+    const QList<QByteArrayView> lines = linefile::splitLines(*bytes);
+    const QByteArrayView value = lines.size() >= 2 ? lines[1] : QByteArrayView();
+    const std::optional<int> count = recordCount(value);
+    if (!count)
+        return Failure{QStringLiteral("База пользователей повреждена: ") + badCountMessage(value), path, 2};
+    return *count;
 }
 
 bool writeNewUserCopy(const QString& path, const UserRecord& record)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -76,9 +78,10 @@ private:
     UserBaseProblem problem_;
 };
 
-// The first two lines only: the record count the identification window sizes
-// itself by. -1 when the file cannot be opened.
-int readUserCount(const QString& path);
+// The record count on the file's second line, checked at start-up. Fails
+// naming the file when it cannot be opened, and its line 2 when the count is
+// not one the base can hold (a whole number 2..kCapacity).
+Result<int> readUserCount(const QString& path);
 
 // The new user's record alone, as 24 pairs.
 bool writeNewUserCopy(const QString& path, const UserRecord& record);

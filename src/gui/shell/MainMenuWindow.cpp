@@ -179,7 +179,7 @@ void MainMenuWindow::applyAdministratorRule()
 
 void MainMenuWindow::exitProgram()
 {
-    context_.sounds.play(Effect::Exit); // returns when the sound has finished
+    context_.sounds.play(Effect::Exit); // returns when the sound has been heard
     context_.endProgram(0);
 }
 

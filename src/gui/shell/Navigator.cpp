@@ -31,6 +31,12 @@ void Navigator::attachMainMenu(MainMenuWindow* menu)
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
 }
 
+void Navigator::showMainMenu()
+{
+    if (menu_)
+        SkinnedFrame::present(menu_);
+}
+
 void Navigator::hideMenuIfOpened(QWidget* opened)
 {
     if (opened && menu_)
@@ -49,6 +55,10 @@ void Navigator::switchUser()
     if (!identification_) {
         identification_ = new IdentificationWindow(app_, state_.user);
         app_.windows.insert(QStringLiteral("id_reader"), identification_.data());
+        // Whoever is signed in afterwards, the menu comes back and applies
+        // the administrator rule as it shows.
+        connect(identification_, &IdentificationWindow::signedIn, this, &Navigator::showMainMenu);
+        connect(identification_, &IdentificationWindow::cancelled, this, &Navigator::showMainMenu);
     }
     identification_->clearBoxes();
     SkinnedFrame::present(identification_);

@@ -24,6 +24,8 @@ public:
     // Wires the main menu's mode buttons to the windows they open.
     void attachMainMenu(MainMenuWindow* menu);
 
+    void showMainMenu();
+
 private:
     void hideMenuIfOpened(QWidget* opened);
     void presentMenu();

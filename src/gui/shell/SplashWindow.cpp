@@ -43,12 +43,12 @@ SplashWindow::SplashWindow(AppContext& context)
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
     }
-    Часы1 = new QTimer(this);
-    Часы1->setObjectName(QStringLiteral("Часы1"));
-    Часы1->setInterval(1500);
-    Часы1->setSingleShot(true);
-    connect(Часы1, &QTimer::timeout, this, &SplashWindow::finish);
-    Часы1->start();
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Часы1"));
+    timer_->setInterval(1500);
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &SplashWindow::finish);
+    timer_->start();
 }
 
 void SplashWindow::finish()
@@ -56,9 +56,9 @@ void SplashWindow::finish()
     if (finished_)
         return;
     finished_ = true;
-    Часы1->stop();
+    timer_->stop();
     close();
-    context_.showMainMenu();
+    emit finished();
     context_.sounds.play(Effect::Thanks);
 }
 

@@ -12,15 +12,17 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(AppContext& context);
 
-    QTimer* Часы1;
-
-    // What the timer does when it fires: close, show the menu, say thanks.
+    // What the timer does when it fires: close, hand over, say thanks.
     void finish();
+
+signals:
+    void finished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     AppContext& context_;
+    QTimer* timer_;
     bool finished_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QtDebug>
 
 namespace {
 
@@ -36,9 +37,13 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     state.common.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
     state.user.switchingUser = false;
 
-    const QString userBase = context.data().file(datafiles::userBase());
-    if (readUserCount(userBase) < 0)
-        return failToStart(context, QStringLiteral("Не найдена база пользователей:\n%1").arg(userBase));
+    // Only a base that cannot be opened stops the program here; a damaged
+    // one is reported where the user signs in, and is never rewritten.
+    const Result<int> userCount = readUserCount(context.data().file(datafiles::userBase()));
+    if (!userCount && userCount.failure().line == 0)
+        return failToStart(context, userCount.failure().describe());
+    if (!userCount)
+        qWarning().noquote() << userCount.failure().describe();
 
     {
         IdentificationWindow identification(context, state.user);
@@ -59,6 +64,7 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
         return failToStart(context, menu.loadFailure());
     Navigator navigator(state, context);
     navigator.attachMainMenu(&menu);
+    QObject::connect(&splash, &SplashWindow::finished, &navigator, &Navigator::showMainMenu);
     const int exitCode = eventLoop();
     context.mainMenu = nullptr;
     for (const auto& window : std::as_const(context.windows))

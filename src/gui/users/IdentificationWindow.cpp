@@ -2,15 +2,11 @@
 
 #include "core/users/UserSession.h"
 #include "core/common/DataFiles.h"
-#include "core/users/Registration.h"
 #include "core/users/RememberedLogin.h"
 #include "core/users/SignIn.h"
-#include "core/users/UserBase.h"
-#include "gui/common/Backdrop.h"
-#include "gui/common/PictureButton.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/common/WindowDrag.h"
+#include "gui/common/SkinnedFrame.h"
 #include "gui/common/AppContext.h"
 #include "gui/common/MessageWindows.h"
 #include "platform/SoundEffects.h"
@@ -19,7 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
+#include <QCloseEvent>
 #include <QTimer>
 
 namespace {
@@ -29,7 +25,6 @@ constexpr int kHeight = 340;
 constexpr int kTitleBand = 44;
 
 const QString kPrompt = QStringLiteral("Введите свое имя , фамилию и пароль.");
-const QString kWrongPassword = QStringLiteral("Пароль не верен");
 const QString kRememberHint = QStringLiteral("Поставь здесь галочку, чтобы не вводить каждый раз ФИО и пароль.");
 const QString kForgetHint = QStringLiteral("Уберите галочку, чтобы не сохранять ФИО и пароль.");
 
@@ -46,15 +41,18 @@ QString rememberedLoginPath(const AppContext& context)
 } // namespace
 
 IdentificationWindow::IdentificationWindow(AppContext& context, UserSession& user)
-    : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog)
+    : QDialog(nullptr, Qt::Dialog)
     , context_(context)
     , user_(user)
+    , frame_(new SkinnedFrame(this, context, kTitleBand))
+    , dialogue_(userBasePath(context), context.data().file(datafiles::newUserCopy()))
 {
     setObjectName(QStringLiteral("id_reader"));
     setWindowTitle(QStringLiteral("Идентификация пользователя ."));
     setFixedSize(kWidth, kHeight);
     buildControls();
     load();
+    frame_->centreOnScreen();
 }
 
 void IdentificationWindow::buildControls()
@@ -75,133 +73,126 @@ void IdentificationWindow::buildControls()
         box->setGeometry(150, 64 + row * 42, 280, 28);
         box->installEventFilter(this);
     };
-    makeRow(0, Метка1, Текст1, "Метка1", "Текст1");
-    makeRow(1, Метка2, Текст2, "Метка2", "Текст2");
-    makeRow(2, Метка3, Текст3, "Метка3", "Текст3");
+    makeRow(0, firstNameLabel_, firstNameBox_, "Метка1", "Текст1");
+    makeRow(1, surnameLabel_, surnameBox_, "Метка2", "Текст2");
+    makeRow(2, passwordLabel_, passwordBox_, "Метка3", "Текст3");
 
-    Метка4 = new QLabel(this);
-    Метка4->setObjectName(QStringLiteral("Метка4"));
-    Метка4->setGeometry(24, 192, kWidth - 48, 58);
-    Метка4->setAlignment(Qt::AlignCenter);
-    Метка4->setWordWrap(true);
-    Метка4->setStyleSheet(QStringLiteral("color:#ffd54a;"));
+    messageLabel_ = new QLabel(this);
+    messageLabel_->setObjectName(QStringLiteral("Метка4"));
+    messageLabel_->setGeometry(24, 192, kWidth - 48, 58);
+    messageLabel_->setAlignment(Qt::AlignCenter);
+    messageLabel_->setWordWrap(true);
+    messageLabel_->setStyleSheet(QStringLiteral("color:#ffd54a;"));
 
-    FIOremember = new QCheckBox(this);
-    FIOremember->setObjectName(QStringLiteral("FIOremember"));
-    FIOremember->setGeometry(40, 252, 20, 24);
-    remem_LAB = new QLabel(kRememberHint.chopped(1), this);
-    remem_LAB->setObjectName(QStringLiteral("remem_LAB"));
-    remem_LAB->setGeometry(64, 250, kWidth - 100, 30);
-    remem_LAB->setWordWrap(true);
-    remem_LAB->setStyleSheet(QStringLiteral("color:#c9d6ea;font-size:8pt;"));
-    connect(FIOremember, &QCheckBox::clicked, this, [this] {
+    rememberBox_ = new QCheckBox(this);
+    rememberBox_->setObjectName(QStringLiteral("FIOremember"));
+    rememberBox_->setGeometry(40, 252, 20, 24);
+    rememberLabel_ = new QLabel(kRememberHint.chopped(1), this);
+    rememberLabel_->setObjectName(QStringLiteral("remem_LAB"));
+    rememberLabel_->setGeometry(64, 250, kWidth - 100, 30);
+    rememberLabel_->setWordWrap(true);
+    rememberLabel_->setStyleSheet(QStringLiteral("color:#c9d6ea;font-size:8pt;"));
+    connect(rememberBox_, &QCheckBox::clicked, this, [this] {
         context_.sounds.play(Effect::Click);
         saveRememberedLogin();
     });
 
     skins_ = new SkinSet(this);
-    Комманда1 = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("ok"),
+    okButton_ = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("ok"),
                                QStringLiteral("OK"), this);
-    Комманда1->setObjectName(QStringLiteral("Комманда1"));
-    Комманда2 = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("cancel"),
+    okButton_->setObjectName(QStringLiteral("Комманда1"));
+    cancelButton_ = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("cancel"),
                                QStringLiteral("Отмена"), this);
-    Комманда2->setObjectName(QStringLiteral("Комманда2"));
-    for (SkinButton* button : {Комманда1, Комманда2}) {
+    cancelButton_->setObjectName(QStringLiteral("Комманда2"));
+    for (SkinButton* button : {okButton_, cancelButton_}) {
         skins_->add(button);
         button->showNormalBitmap();
     }
-    Комманда1->move(40, kHeight - Комманда1->height() - 16);
-    Комманда2->move(kWidth - Комманда2->width() - 40, kHeight - Комманда2->height() - 16);
-    connect(Комманда1, &SkinButton::clicked, this, &IdentificationWindow::pressOk);
-    connect(Комманда2, &SkinButton::clicked, this, &IdentificationWindow::cancel);
+    okButton_->move(40, kHeight - okButton_->height() - 16);
+    cancelButton_->move(kWidth - cancelButton_->width() - 40, kHeight - cancelButton_->height() - 16);
+    connect(okButton_, &SkinButton::clicked, this, &IdentificationWindow::pressOk);
+    connect(cancelButton_, &SkinButton::clicked, this, &IdentificationWindow::cancel);
 
-    const CornerButtons corner = CornerButtons::attach(this);
-    connect(corner.minimise, &PictureButton::clicked, this, [this] {
-        context_.sounds.play(Effect::Click);
-        showMinimized();
-    });
-    connect(corner.close, &PictureButton::clicked, this, [this] {
+    frame_->addCornerButtons();
+    connect(frame_, &SkinnedFrame::closeClicked, this, [this] {
         context_.sounds.play(Effect::Close);
         cancel();
     });
-    new WindowDrag(this, {Метка4, title});
+    frame_->addDragAreas({messageLabel_, title});
 
-    id_timer = new QTimer(this);
-    id_timer->setObjectName(QStringLiteral("id_timer"));
-    id_timer->setInterval(100);
-    connect(id_timer, &QTimer::timeout, this, &IdentificationWindow::updatePasswordMask);
-    id_timer->start();
+    maskTimer_ = new QTimer(this);
+    maskTimer_->setObjectName(QStringLiteral("id_timer"));
+    maskTimer_->setInterval(100);
+    connect(maskTimer_, &QTimer::timeout, this, &IdentificationWindow::updatePasswordMask);
+    maskTimer_->start();
 }
 
 void IdentificationWindow::load()
 {
-    awaitingConfirmation_ = false;
-    Метка4->setText(kPrompt);
-    Метка1->setText(QStringLiteral("Имя"));
-    Метка2->setText(QStringLiteral("Фамилия"));
-    Метка3->setText(QStringLiteral("Пароль"));
+    dialogue_.reset();
+    messageLabel_->setText(kPrompt);
+    firstNameLabel_->setText(QStringLiteral("Имя"));
+    surnameLabel_->setText(QStringLiteral("Фамилия"));
+    passwordLabel_->setText(QStringLiteral("Пароль"));
     clearBoxes();
     applyRememberedLogin();
-    if (user_.switchingUser) {
+    if (user_.switchingUser)
         clearBoxes();
-        if (context_.mainMenu)
-            context_.mainMenu->hide();
-    }
-    setTabOrder(Текст1, Текст2);
-    setTabOrder(Текст2, Текст3);
-    Текст1->setFocus();
+    setTabOrder(firstNameBox_, surnameBox_);
+    setTabOrder(surnameBox_, passwordBox_);
+    firstNameBox_->setFocus();
 }
 
 void IdentificationWindow::clearBoxes()
 {
-    Текст1->clear();
-    Текст2->clear();
-    Текст3->clear();
+    firstNameBox_->clear();
+    surnameBox_->clear();
+    passwordBox_->clear();
 }
 
 void IdentificationWindow::applyRememberedLogin()
 {
     const auto login = RememberedLogin::read(rememberedLoginPath(context_));
     if (!login) {
-        FIOremember->setChecked(false);
+        rememberBox_->setChecked(false);
         return;
     }
     if (login->tickLineEmpty) {
-        FIOremember->setChecked(false);
-        remem_LAB->setText(kRememberHint);
+        rememberBox_->setChecked(false);
+        rememberLabel_->setText(kRememberHint);
     }
     if (login->ticked) {
-        FIOremember->setChecked(true);
-        remem_LAB->setText(kForgetHint);
+        rememberBox_->setChecked(true);
+        rememberLabel_->setText(kForgetHint);
     }
-    if (FIOremember->isChecked()) {
-        Текст1->setText(login->firstName);
-        Текст2->setText(login->surname);
-        Текст3->setText(login->password);
-        Текст3->setEchoMode(QLineEdit::Password);
-        id_timer->stop(); // a remembered password stays masked for good
+    if (rememberBox_->isChecked()) {
+        firstNameBox_->setText(login->firstName);
+        surnameBox_->setText(login->surname);
+        passwordBox_->setText(login->password);
+        passwordBox_->setEchoMode(QLineEdit::Password);
+        maskTimer_->stop(); // a remembered password stays masked for good
     }
 }
 
 void IdentificationWindow::saveRememberedLogin()
 {
     RememberedLogin login;
-    login.ticked = FIOremember->isChecked();
-    login.firstName = Текст1->text();
-    login.surname = Текст2->text();
-    login.password = Текст3->text();
+    login.ticked = rememberBox_->isChecked();
+    login.firstName = firstNameBox_->text();
+    login.surname = surnameBox_->text();
+    login.password = passwordBox_->text();
     login.write(rememberedLoginPath(context_));
     setRememberLabel();
 }
 
 void IdentificationWindow::setRememberLabel()
 {
-    remem_LAB->setText(FIOremember->isChecked() ? kForgetHint : kRememberHint);
+    rememberLabel_->setText(rememberBox_->isChecked() ? kForgetHint : kRememberHint);
 }
 
 void IdentificationWindow::keepRememberedLoginIfTicked()
 {
-    if (FIOremember->isChecked() && !Текст1->text().isEmpty())
+    if (rememberBox_->isChecked() && !firstNameBox_->text().isEmpty())
         saveRememberedLogin();
 }
 
@@ -212,77 +203,40 @@ void IdentificationWindow::closeStep()
 
 void IdentificationWindow::updatePasswordMask()
 {
-    const bool administrator = Текст1->text().trimmed() == QLatin1String("admin") &&
-                               Текст2->text().trimmed() == QLatin1String("admin");
-    Текст3->setEchoMode(administrator ? QLineEdit::Password : QLineEdit::Normal);
-    if (Текст3->text() == kWrongPassword)
-        Текст3->setEchoMode(QLineEdit::Normal);
+    const bool administrator = firstNameBox_->text().trimmed() == QLatin1String("admin") &&
+                               surnameBox_->text().trimmed() == QLatin1String("admin");
+    passwordBox_->setEchoMode(administrator ? QLineEdit::Password : QLineEdit::Normal);
+    if (passwordBox_->text() == IdentificationDialogue::wrongPasswordText())
+        passwordBox_->setEchoMode(QLineEdit::Normal);
 }
 
 void IdentificationWindow::pressOk()
 {
-    typedFirstName_ = Текст1->text().trimmed();
-    typedSurname_ = Текст2->text().trimmed();
-    typedPassword_ = Текст3->text().trimmed();
-    if (awaitingConfirmation_ && typedFirstName_ == pendingFirstName_ && typedSurname_ == pendingSurname_) {
-        awaitingConfirmation_ = false;
-        Метка4->setText(kPrompt);
-        registerNewUser();
-    } else if (typedFirstName_.isEmpty() || typedSurname_.isEmpty()) {
-        Метка4->setText(QStringLiteral("Необходимо ввести имя и фамилию!"));
-    } else if (!typedPassword_.isEmpty()) {
-        lookUp();
-    } else {
-        Метка4->setText(QStringLiteral("Введите пароль (не применяйте для пароля пробел)!"));
+    const OkPressOutcome outcome = dialogue_.pressOk(firstNameBox_->text(), surnameBox_->text(), passwordBox_->text());
+    switch (outcome.kind) {
+    case OkPressOutcome::Kind::SignedIn:
+    case OkPressOutcome::Kind::Registered:
+        messageLabel_->setText(kPrompt);
+        completeSignIn(outcome.record);
+        break;
+    case OkPressOutcome::Kind::WrongPassword:
+        passwordBox_->setText(outcome.message);
+        passwordBox_->setEchoMode(QLineEdit::Normal); // the failure is shown, never masked
+        break;
+    case OkPressOutcome::Kind::OfferRegistration:
+    case OkPressOutcome::Kind::Refused:
+        messageLabel_->setText(outcome.message);
+        break;
     }
     context_.sounds.play(Effect::Click);
-}
-
-void IdentificationWindow::lookUp()
-{
-    UserBase base;
-    if (!base.load(userBasePath(context_))) {
-        Метка4->setText(QStringLiteral("Не удалось прочитать базу пользователей."));
-        return;
-    }
-    const LookupOutcome outcome = findUser(base, typedFirstName_, typedSurname_, typedPassword_);
-    switch (outcome.kind) {
-    case LookupOutcome::Kind::SignedIn:
-        completeSignIn(base.record(outcome.record));
-        break;
-    case LookupOutcome::Kind::WrongPassword:
-        Текст3->setText(kWrongPassword);
-        break;
-    case LookupOutcome::Kind::NotFound:
-        firstEmptyRecord_ = outcome.firstEmptyRecord;
-        Метка4->setText(QStringLiteral(
-            "Вас   нет    в    списке    пользователей.   Если  вы  не пользовались программой раньше то вновь "
-            "нажмите кнопку 'ок', если вы уже пользовались програмой то проверьте правильность введенных данных."));
-        pendingFirstName_ = typedFirstName_;
-        pendingSurname_ = typedSurname_;
-        awaitingConfirmation_ = true;
-        break;
-    }
 }
 
 void IdentificationWindow::completeSignIn(const UserRecord& record)
 {
     signIn(user_, record);
-    if (user_.switchingUser)
-        context_.showMainMenu(); // the menu applies the administrator rule as it shows
     hide();
-}
-
-void IdentificationWindow::registerNewUser()
-{
-    const Registration registration =
-        registerUser(userBasePath(context_), context_.data().file(datafiles::newUserCopy()), typedFirstName_,
-                     typedSurname_, typedPassword_);
-    if (registration.outcome != Registration::Outcome::Registered) {
-        Метка4->setText(registration.failureText);
-        return;
-    }
-    completeSignIn(registration.record);
+    if (user_.switchingUser)
+        emit signedIn();
 }
 
 void IdentificationWindow::cancel()
@@ -293,8 +247,8 @@ void IdentificationWindow::cancel()
         done(QDialog::Rejected);
         return;
     }
-    context_.showMainMenu();
     hide();
+    emit cancelled();
 }
 
 void IdentificationWindow::reject()
@@ -304,32 +258,32 @@ void IdentificationWindow::reject()
 
 bool IdentificationWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool box = watched == Текст1 || watched == Текст2 || watched == Текст3;
+    const bool box = watched == firstNameBox_ || watched == surnameBox_ || watched == passwordBox_;
     if (box && event->type() == QEvent::KeyPress) {
         context_.sounds.play(Effect::Key);
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == Текст1)
-                Текст2->setFocus();
-            else if (watched == Текст2)
-                Текст3->setFocus();
+            if (watched == firstNameBox_)
+                surnameBox_->setFocus();
+            else if (watched == surnameBox_)
+                passwordBox_->setFocus();
             else
                 pressOk();
             return true;
         }
     }
-    if (watched == Текст3 && event->type() == QEvent::FocusOut && isVisible() &&
+    if (watched == passwordBox_ && event->type() == QEvent::FocusOut && isVisible() &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-        Текст1->setFocus();
+        firstNameBox_->setFocus();
     return QDialog::eventFilter(watched, event);
 }
 
-void IdentificationWindow::changeEvent(QEvent* event)
+void IdentificationWindow::closeEvent(QCloseEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && user_.switchingUser &&
-        context_.mainMenu)
-        context_.mainMenu->hide();
-    QDialog::changeEvent(event);
+    // Closing from the window manager is the close picture's way out.
+    event->ignore();
+    context_.sounds.play(Effect::Close);
+    cancel();
 }
 
 void IdentificationWindow::hideEvent(QHideEvent* event)
@@ -339,10 +293,4 @@ void IdentificationWindow::hideEvent(QHideEvent* event)
     if (!cancelledAtStartUp_)
         keepRememberedLoginIfTicked();
     QDialog::hideEvent(event);
-}
-
-void IdentificationWindow::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    backdrop::paint(painter, rect(), kTitleBand);
 }

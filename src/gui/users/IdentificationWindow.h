@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/users/Identification.h"
+
 #include <QDialog>
 
 class AppContext;
@@ -9,6 +11,7 @@ class QLineEdit;
 class QTimer;
 class SkinButton;
 class SkinSet;
+class SkinnedFrame;
 struct UserRecord;
 struct UserSession;
 
@@ -20,7 +23,7 @@ class IdentificationWindow : public QDialog {
 public:
     IdentificationWindow(AppContext& context, UserSession& user);
 
-    // Empties the three boxes (the main menu does so before switching user).
+    // Empties the three boxes (before switching user).
     void clearBoxes();
 
     // The closing step start-up runs: keeps the remembered identity.
@@ -31,24 +34,16 @@ public:
 
     bool cancelledAtStartUp() const { return cancelledAtStartUp_; }
 
-    QLabel* Метка1;
-    QLabel* Метка2;
-    QLabel* Метка3;
-    QLabel* Метка4;
-    QLineEdit* Текст1;
-    QLineEdit* Текст2;
-    QLineEdit* Текст3;
-    QCheckBox* FIOremember;
-    QLabel* remem_LAB;
-    SkinButton* Комманда1;
-    SkinButton* Комманда2;
-    QTimer* id_timer;
+signals:
+    // A user signed in or registered while switching user.
+    void signedIn();
+    // Cancel while switching user: the previous user stays.
+    void cancelled();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void reject() override;
 
 private:
@@ -58,22 +53,27 @@ private:
     void saveRememberedLogin();
     void keepRememberedLoginIfTicked();
     void pressOk();
-    void lookUp();
-    void registerNewUser();
     void completeSignIn(const UserRecord& record);
     void cancel();
     void setRememberLabel();
 
     AppContext& context_;
     UserSession& user_;
+    SkinnedFrame* frame_;
     SkinSet* skins_;
-
-    QString typedFirstName_;
-    QString typedSurname_;
-    QString typedPassword_;
-    QString pendingFirstName_;
-    QString pendingSurname_;
-    bool awaitingConfirmation_ = false;
-    int firstEmptyRecord_ = 0;
+    IdentificationDialogue dialogue_;
     bool cancelledAtStartUp_ = false;
+
+    QLabel* firstNameLabel_;
+    QLabel* surnameLabel_;
+    QLabel* passwordLabel_;
+    QLabel* messageLabel_;
+    QLineEdit* firstNameBox_;
+    QLineEdit* surnameBox_;
+    QLineEdit* passwordBox_;
+    QCheckBox* rememberBox_;
+    QLabel* rememberLabel_;
+    SkinButton* okButton_;
+    SkinButton* cancelButton_;
+    QTimer* maskTimer_;
 };

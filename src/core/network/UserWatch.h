@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/network/LiveValues.h"
+#include "core/network/NetworkMap.h"
+#include "core/network/RemoteBatch.h"
+#include "core/testing/AnswerLog.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// Picking a computer to watch and following its user's answer log.
+namespace userwatch {
+
+inline QString noInformationText()
+{
+    return QStringLiteral("Информация о текущем или прошедшем тесте отсутствует. Очевидно на выбранном компьютере "
+                          "тестирование не проводилось.");
+}
+inline QString chosenAnswerText() { return QStringLiteral("Цветом выделен, выбранный пользователем ответ."); }
+
+// One task per configured computer: does its answer log exist?
+QList<remote::Task> answerLogChecks(const NetworkMap& map);
+
+// The picker's entries, "№" + n + " " + surname + " " + first name with the
+// names of the last poll, for the computers whose check answered.
+QStringList pickerEntries(const QList<remote::Result>& checks, const LiveTable& live);
+
+// The computer of a picker entry: the number in the two characters after "№";
+// nothing when they hold no computer number.
+std::optional<int> computerOfEntry(const QString& entry);
+
+// One task: read the watched computer's answer log.
+remote::Task answerLogRead(const NetworkMap& map, int computer, const RemoteFileReader& reader = readRemoteFile);
+
+// Loads a read of the answer log into `log`. Every question text is emptied
+// first; a failed read stops there and keeps the rest of the last read. The
+// information line to show, when the read gave one.
+std::optional<QString> loadWatchedLog(const remote::Result& read, AnswerLog& log);
+
+// Questions answered so far: one less than the first entry without text,
+// all of them when none is empty; 0 when none was answered yet.
+int answeredCount(const AnswerLog& log);
+
+// What the watch window shows for logged question `shown`.
+struct WatchedQuestion {
+    bool placeholder = false; // the log said "clear": no test to show
+    int shown = 1;            // the question shown, kept inside 1..answered
+    QString frameCaption;     // "Вопрос № 4"
+    QString topic;            // "Тема: ..."
+    QString following;        // "Слежение за №3 Иванов Пётр"
+    QString question;
+    std::array<QString, 5> answers;
+    int chosenAnswer = 0; // 1..5, 0 when the log names none
+    bool previousVisible = false;
+    bool nextVisible = false;
+    bool pictureVisible = false; // a picture name that stays inside the picture folder
+    QString picture;
+    QString rightAnswers; // "Правильных: 3"
+    QString mark;         // "Оценка:4", or the bare "Оценка:" while no mark is given
+};
+
+WatchedQuestion watchedQuestion(const AnswerLog& log, bool noInformation, int computer, int shown);
+
+} // namespace userwatch

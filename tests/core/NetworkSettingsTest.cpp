@@ -1,0 +1,64 @@
+#include "core/network/AdditionalSettings.h"
+#include "core/network/RemoteBatch.h"
+#include "support/Classroom.h"
+#include "support/TempDataFolder.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+TEST(AdditionalSettings, ReadsBothFilesWithTheDefaultOfOne)
+{
+    const struct {
+        std::optional<QStringList> answerTime; // nothing: no file
+        std::optional<QStringList> errorDisplay;
+        int minutes;
+        int mode;
+    } cases[] = {
+        {std::nullopt, std::nullopt, 1, 1},
+        {QStringList{" 9 "}, QStringList{" 3 "}, 9, 3},
+        {QStringList{" 7 "}, QStringList{"2.6"}, 7, 3}, // 7 stands for no option and is kept
+        {QStringList{""}, QStringList{"", " 2 "}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        TempDataFolder data;
+        if (c.answerTime)
+            data.writeLines("jpg/14_16.jpg", *c.answerTime);
+        if (c.errorDisplay)
+            data.writeLines("jpg/sv10.jpg", *c.errorDisplay);
+        const AdditionalSettings settings = readAdditionalSettings(DataRoot(data.programFolder()));
+        EXPECT_EQ(settings.answerTime, c.minutes);
+        EXPECT_EQ(settings.showErrorsMode, c.mode);
+    }
+}
+
+TEST(AdditionalSettings, WrittenHereThenOnEveryReachableComputer)
+{
+    TempDataFolder data;
+    Classroom room;
+    room.install(1);
+    room.install(2); // skipped: must stay untouched
+    // 3's folder is missing: that computer is off.
+    const NetworkMap map = room.map(3, {2});
+    const AdditionalSettings settings{9, 3};
+
+    ASSERT_TRUE(writeAdditionalSettings(DataRoot(data.programFolder()), settings).ok());
+    const QList<remote::Result> results = remote::runBatchAndWait(settingsDistribution(map, settings));
+
+    EXPECT_EQ(data.readBytes("jpg/14_16.jpg"), " 9 \r\n");
+    EXPECT_EQ(data.readBytes("jpg/sv10.jpg"), " 3 \r\n");
+    EXPECT_EQ(room.readLines(1, "jpg/14_16.jpg"), QStringList{" 9 "});
+    EXPECT_EQ(room.readLines(1, "jpg/sv10.jpg"), QStringList{" 3 "});
+    EXPECT_TRUE(QDir(room.folder(2) + "data/jpg").isEmpty());
+    EXPECT_EQ(remote::unanswered(results), QList<int>{3});
+}
+
+TEST(AdditionalSettings, LocalFileThatCannotBeWrittenIsAFailure)
+{
+    TempDataFolder data;
+    QDir().mkpath(data.path("jpg/14_16.jpg")); // a folder where the file should be
+    const Status written = writeAdditionalSettings(DataRoot(data.programFolder()), {2, 2});
+    ASSERT_FALSE(written.ok());
+    EXPECT_TRUE(written.failure().file.endsWith("14_16.jpg"));
+    EXPECT_EQ(data.readBytes("jpg/sv10.jpg"), " 2 \r\n"); // the next file is still written
+}
