@@ -21,8 +21,8 @@ const QString kBase = QStringLiteral("jpg/2_17.jpg");
 
 QStringList record(const QString& first, const QString& second, const QString& zak)
 {
-    QStringList lines{QStringLiteral("first"), first, QStringLiteral("second"), second,
-                      QStringLiteral("pass"), QStringLiteral("1"), QStringLiteral("zak"), zak};
+    QStringList lines{QStringLiteral("first"), first, QStringLiteral("second"), second, QStringLiteral("pass"),
+        QStringLiteral("1"), QStringLiteral("zak"), zak};
     for (int slot = 1; slot <= 20; ++slot)
         lines << QStringLiteral("test%1").arg(slot) << QStringLiteral(" 4 ");
     return lines;
@@ -51,16 +51,19 @@ TEST(CoursePage, DecodesWindows1251UnlessThePageNamesAnotherCharset)
         {"no charset", cp1251::encode(text)},
         {"windows-1251 named", cp1251::encode(QStringLiteral("<meta charset=windows-1251>") + text)},
         {"cp1251 named", cp1251::encode(QStringLiteral("<meta charset='CP1251'>") + text)},
-        {"UTF-8 named", (QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">") + text)
-                            .toUtf8()},
+        {"UTF-8 named",
+            (QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">") + text)
+                .toUtf8()},
         {"unknown charset", cp1251::encode(QStringLiteral("<meta charset=x-no-such-charset>") + text)},
         // Only the head of the page is searched for the charset.
-        {"charset named too late", cp1251::encode(QString(3000, QLatin1Char(' ')) + QStringLiteral("charset=utf-8") + text)},
+        {"charset named too late",
+            cp1251::encode(QString(3000, QLatin1Char(' ')) + QStringLiteral("charset=utf-8") + text)},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(decodePage(c.bytes).contains(text)) << c.what;
 
-    EXPECT_EQ(decodePage(QByteArray("<meta charset=ISO-8859-1>caf\xe9")), QStringLiteral("<meta charset=ISO-8859-1>caf\u00e9"));
+    EXPECT_EQ(decodePage(QByteArray("<meta charset=ISO-8859-1>caf\xe9")),
+        QStringLiteral("<meta charset=ISO-8859-1>caf\u00e9"));
 }
 
 TEST(CoursePage, ShowsLongTitlesCutShort)
@@ -76,7 +79,8 @@ TEST(CoursePage, ShowsLongTitlesCutShort)
     EXPECT_EQ(shownTitle(QString()), QString());
 
     // A character outside the basic plane that straddles the cut goes whole.
-    const QString straddling = QString(kShownTitleLength - 2, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F6A6") + "tail";
+    const QString straddling
+        = QString(kShownTitleLength - 2, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F6A6") + "tail";
     EXPECT_EQ(shownTitle(straddling), QString(kShownTitleLength - 2, QLatin1Char('x')) + QChar(0x2026));
 }
 
@@ -111,14 +115,15 @@ TEST(Bookmark, IsStoredAtOnceInTheUsersRecord)
 
     ASSERT_TRUE(layBookmark(data.path(kBase), user, s("2.1.Рельсовая цепь")).ok());
     EXPECT_EQ(user.bookmark, s("2.1.Рельсовая цепь"));
-    EXPECT_EQ(data.readLines(kBase), QStringList({"predel", " 2 "}) + others
-                                         + record(s("Иван"), s("Петров"), s("2.1.Рельсовая цепь")));
+    EXPECT_EQ(data.readLines(kBase),
+        QStringList({"predel", " 2 "}) + others + record(s("Иван"), s("Петров"), s("2.1.Рельсовая цепь")));
 }
 
 TEST(Bookmark, NotStoredKeepsThePreviousOneAndSaysWhy)
 {
     TempDataFolder data;
-    const QStringList base = QStringList{"predel", " 2 "} + record("admin", "admin", "") + record(s("Анна"), s("Сидорова"), "");
+    const QStringList base
+        = QStringList{"predel", " 2 "} + record("admin", "admin", "") + record(s("Анна"), s("Сидорова"), "");
     data.writeLines(kBase, base);
     const struct {
         const char* what;

@@ -32,8 +32,7 @@ QStringList userRecord(const QString& first, const QString& second, const QStrin
     return lines;
 }
 
-template <typename Window>
-Window* openWindow(const QString& name)
+template <typename Window> Window* openWindow(const QString& name)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == name && widget->isVisible())
@@ -83,7 +82,7 @@ private:
     void writePage(const QString& title, const QString& body)
     {
         kit->data.writeBytes(QStringLiteral("htm/%1.htm").arg(title),
-                             cp1251::encode(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body)));
+            cp1251::encode(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body)));
     }
 
     ReaderWindow* reader() const { return openWindow<ReaderWindow>(QStringLiteral("frmReadLearn")); }
@@ -111,15 +110,15 @@ private slots:
         for (int slot = 1; slot <= 20; ++slot)
             kit->state.user.scores[slot] = QStringLiteral("4");
         kit->data.writeLines(QStringLiteral("soderjanie.txt"),
-                             {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, kSecond,
-                              QStringLiteral("Раздел 2. Перегон"), kChapter, kThird + QStringLiteral("  "), kLast});
+            {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, kSecond, QStringLiteral("Раздел 2. Перегон"),
+                kChapter, kThird + QStringLiteral("  "), kLast});
         writePage(kFirst, QStringLiteral("Проверка светофора"));
         writePage(kSecond, QStringLiteral("Проверка стрелки"));
         writePage(kChapter, QStringLiteral("О рельсовых цепях"));
         writePage(kThird, QStringLiteral("Рельсовая цепь изолирована"));
         writePage(kLast, QStringLiteral("Работы ПЧ"));
         baseLines = QStringList{"predel", " 3 "} + userRecord("admin", "admin", "", " 5 ")
-                    + userRecord("Иван", "Петров", "", "4") + userRecord("Анна", "Сидорова", kSecond, " 3 ");
+            + userRecord("Иван", "Петров", "", "4") + userRecord("Анна", "Сидорова", kSecond, " 3 ");
         kit->data.writeLines(QStringLiteral("jpg/2_17.jpg"), baseLines);
     }
 
@@ -253,7 +252,7 @@ private slots:
         auto* statusBar = child<QStatusBar>(window, QStringLiteral("sbStatusBar"));
         QTest::mouseMove(button(window, "btnChGlava"));
         QCOMPARE(statusBar->currentMessage(),
-                 QStringLiteral("Нажми эту кнопку чтобы выбрать другой параграф из 'оглавления'."));
+            QStringLiteral("Нажми эту кнопку чтобы выбрать другой параграф из 'оглавления'."));
         QPushButton* exit = button(window, "btnExit");
         QTest::mouseMove(window, QPoint(exit->x() - 20, exit->y() + 5));
         QCOMPARE(statusBar->currentMessage(), QString());
@@ -263,7 +262,7 @@ private slots:
     {
         ReaderWindow* window = openReaderOn(kFirst);
         kit->data.writeLines(QStringLiteral("soderjanie.txt"),
-                             {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, QString(), kSecond});
+            {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, QString(), kSecond});
         clickOn(button(window, "btnNext"));
         QCOMPARE(window->windowTitle(), kFirst);
         QVERIFY(button(window, "btnNext")->isEnabled());
@@ -351,10 +350,11 @@ private slots:
         // seconds at every step.
         const QString huge = QStringLiteral("3.1.") + QString(200000, QChar(0x0416));
         const auto isCutShort = [](const QString& shown) {
-            return shown.size() == 200 && shown.startsWith(QStringLiteral("3.1.ЖЖЖ")) && shown.endsWith(QStringLiteral("…"));
+            return shown.size() == 200 && shown.startsWith(QStringLiteral("3.1.ЖЖЖ"))
+                && shown.endsWith(QStringLiteral("…"));
         };
-        kit->data.writeLines(QStringLiteral("soderjanie.txt"),
-                             {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, huge, kSecond});
+        kit->data.writeLines(
+            QStringLiteral("soderjanie.txt"), {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, huge, kSecond});
         ContentsWindow* contents = flow->openContents();
         QTreeWidgetItem* entry = tree(contents)->topLevelItem(0)->child(0)->child(1);
         QVERIFY(isCutShort(entry->text(0)));

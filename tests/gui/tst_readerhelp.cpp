@@ -102,7 +102,8 @@ private slots:
 
     void resultsHistoryReturnsToTheReportAndDeletesItsCopy()
     {
-        kit->data.writeLines(QStringLiteral("htm/history.txt"), {QStringLiteral("Петров Иван  5"), QStringLiteral("Итого: 1")});
+        kit->data.writeLines(
+            QStringLiteral("htm/history.txt"), {QStringLiteral("Петров Иван  5"), QStringLiteral("Итого: 1")});
         QWidget report;
         QPixmap reportIcon(16, 16);
         reportIcon.fill(Qt::red);

@@ -11,8 +11,8 @@ namespace {
 
 QString namedCharset(const QByteArray& bytes)
 {
-    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression charset(
+        QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"), QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = charset.match(QString::fromLatin1(bytes.left(2048)));
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }

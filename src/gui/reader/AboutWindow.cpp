@@ -21,8 +21,8 @@ CourseBrowser* addPage(QWidget* window, const char* name, const QRect& twipsArea
     auto* browser = new CourseBrowser(window);
     browser->setObjectName(QString::fromLatin1(name));
     browser->setFrameShape(QFrame::NoFrame);
-    browser->setGeometry(twips(twipsArea.x()), twips(twipsArea.y()), twips(twipsArea.width()),
-                         twips(twipsArea.height()));
+    browser->setGeometry(
+        twips(twipsArea.x()), twips(twipsArea.y()), twips(twipsArea.width()), twips(twipsArea.height()));
     return browser;
 }
 
@@ -47,8 +47,8 @@ AboutWindow::AboutWindow(const ReaderContext& context)
     upperPage_ = addPage(this, "brOUser2", QRect(-180, -2430, 8340, 9420));
     lowerPage_ = addPage(this, "brOUser3", QRect(-2475, 5265, 12165, 2400));
 
-    returnButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"),
-                                   QStringLiteral("Вернуться"), this);
+    returnButton_ = new SkinButton(
+        context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"), QStringLiteral("Вернуться"), this);
     returnButton_->setObjectName(QStringLiteral("Комманда1"));
     returnButton_->move(twips(1298), twips(7730));
     connect(returnButton_, &SkinButton::clicked, this, &QWidget::close);

@@ -26,8 +26,8 @@ const QRect kTreeArea(twips(2760), twips(840), twips(8310), twips(4555));
 constexpr int kTitleStrip = twips(840) - 8;
 constexpr int kBottomStrip = 34;
 
-const QString kNeutralHint =
-    QStringLiteral("Выберите двойным щелчком мыши раздел, главу или параграф и нажмите кнопку \"выбрать\".");
+const QString kNeutralHint
+    = QStringLiteral("Выберите двойным щелчком мыши раздел, главу или параграф и нажмите кнопку \"выбрать\".");
 
 QString unplacedLinesText(const QString& path, const QList<int>& lines)
 {
@@ -85,12 +85,12 @@ ContentsWindow::ContentsWindow(const ReaderContext& context)
     hintLine_->setStyleSheet(QStringLiteral("color:#ffd54a;font-size:10pt;"));
 
     skins_ = new SkinSet(this, hintLine_, kNeutralHint);
-    openButton_ = addButton("btnOpen", QStringLiteral("select"), QStringLiteral("выбрать"),
-                            QStringLiteral("Нажми чтобы перейти к чтению"));
+    openButton_ = addButton(
+        "btnOpen", QStringLiteral("select"), QStringLiteral("выбрать"), QStringLiteral("Нажми чтобы перейти к чтению"));
     bookmarkButton_ = addButton("btnZaklad", QStringLiteral("zak"), QStringLiteral("закладка"),
-                                QStringLiteral("Нажми чтобы читать параграф на котором закладка"));
+        QStringLiteral("Нажми чтобы читать параграф на котором закладка"));
     cancelButton_ = addButton("btnCancel", QStringLiteral("cancel"), QStringLiteral("назад"),
-                              QStringLiteral("Нажми чтобы вернуться в предыдушее меню"));
+        QStringLiteral("Нажми чтобы вернуться в предыдушее меню"));
     int top = kTreeArea.top() + 10;
     for (SkinButton* button : {openButton_, bookmarkButton_, cancelButton_}) {
         button->move((kTreeArea.left() - button->width()) / 2, top);
@@ -109,8 +109,8 @@ ContentsWindow::ContentsWindow(const ReaderContext& context)
     new QShortcut(QKeySequence(Qt::Key_Escape), this, cancelButton_, &SkinButton::click);
 }
 
-SkinButton* ContentsWindow::addButton(const char* name, const QString& bitmap, const QString& caption,
-                                      const QString& hint)
+SkinButton* ContentsWindow::addButton(
+    const char* name, const QString& bitmap, const QString& caption, const QString& hint)
 {
     auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("soderj"), bitmap, caption, this);
     button->setObjectName(QString::fromLatin1(name));
@@ -170,7 +170,8 @@ void ContentsWindow::openSelected()
     // The tree's current item alone is no choice: the view sets one itself
     // when it takes the focus.
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
-    const QString page = selected.isEmpty() ? QString() : contents_.pageFor(selected.first()->data(0, Qt::UserRole).toString());
+    const QString page
+        = selected.isEmpty() ? QString() : contents_.pageFor(selected.first()->data(0, Qt::UserRole).toString());
     if (page.isEmpty())
         return; // nothing chosen yet: the hint line already says what to do
     context_.app.sounds.play(Effect::Click);

@@ -44,8 +44,8 @@ HelpWindow::HelpWindow(const ReaderContext& context, Document document)
 
     browser_ = new CourseBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser2"));
-    returnButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"),
-                                   QStringLiteral("Вернуться"), this);
+    returnButton_ = new SkinButton(
+        context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"), QStringLiteral("Вернуться"), this);
     returnButton_->setObjectName(QStringLiteral("Комманда1"));
     returnButton_->showNormalBitmap();
     auto* skins = new SkinSet(this);

@@ -23,8 +23,7 @@ ReaderFlow::~ReaderFlow()
         delete window.data();
 }
 
-template <typename Window>
-Window* ReaderFlow::own(Window* window)
+template <typename Window> Window* ReaderFlow::own(Window* window)
 {
     owned_.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
     owned_.append(window);
@@ -134,7 +133,8 @@ void ReaderFlow::removeHistoryCopy() const
 {
     const QString copy = context_.app.data().file(datafiles::resultsHistoryCopy());
     if (QFile::exists(copy) && !QFile::remove(copy))
-        qWarning("Could not delete the viewing copy of the results history %s", qPrintable(QDir::toNativeSeparators(copy)));
+        qWarning(
+            "Could not delete the viewing copy of the results history %s", qPrintable(QDir::toNativeSeparators(copy)));
 }
 
 AboutWindow* ReaderFlow::openAbout()

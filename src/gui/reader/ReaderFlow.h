@@ -50,8 +50,7 @@ private:
     void leaveReaderForContents(ReaderWindow* reader);
     HelpWindow* showHelp(HelpWindow::Document document, const std::function<void()>& afterClosing);
     void removeHistoryCopy() const;
-    template <typename Window>
-    Window* own(Window* window);
+    template <typename Window> Window* own(Window* window);
 
     ReaderContext context_;
     QList<QPointer<QWidget>> owned_;

@@ -36,17 +36,17 @@ ReaderWindow::ReaderWindow(const ReaderContext& context)
     setMouseTracking(true);
 
     previousButton_ = addButton("btnPrev", 120, 1215, Face::Previous, QStringLiteral("Предыдущий параграф"),
-                                QStringLiteral("Нажми эту кнопку чтобы перейти к предыдущему параграфу."));
+        QStringLiteral("Нажми эту кнопку чтобы перейти к предыдущему параграфу."));
     nextButton_ = addButton("btnNext", 1440, 1215, Face::Next, QStringLiteral("Следующий параграф"),
-                            QStringLiteral("Нажми эту кнопку чтобы перейти к следующему параграфу (или вопросам в режиме'учиться')."));
+        QStringLiteral("Нажми эту кнопку чтобы перейти к следующему параграфу (или вопросам в режиме'учиться')."));
     layBookmarkButton_ = addButton("btnZaklad1", 3120, 735, Face::LayBookmark, QStringLiteral("Положить закладку"),
-                                   QStringLiteral("Нажми сюда, чтобы положить закладку."));
+        QStringLiteral("Нажми сюда, чтобы положить закладку."));
     goToBookmarkButton_ = addButton("btnZaklad2", 4080, 735, Face::GoToBookmark, QStringLiteral("Перейти к закладке"),
-                                    QStringLiteral("Перейти к параграфу на котором лежит закладка."));
+        QStringLiteral("Перейти к параграфу на котором лежит закладка."));
     contentsButton_ = addButton("btnChGlava", 5040, 735, Face::Contents, QStringLiteral("Выбрать другой раздел"),
-                                QStringLiteral("Нажми эту кнопку чтобы выбрать другой параграф из 'оглавления'."));
+        QStringLiteral("Нажми эту кнопку чтобы выбрать другой параграф из 'оглавления'."));
     exitButton_ = addButton("btnExit", 8280, 735, Face::Exit, QStringLiteral("Выход в главное меню"),
-                            QStringLiteral("Нажми эту кнопку чтобы вернуться в главное меню."));
+        QStringLiteral("Нажми эту кнопку чтобы вернуться в главное меню."));
 
     browser_ = new CourseBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
@@ -74,8 +74,8 @@ ReaderWindow::ReaderWindow(const ReaderContext& context)
     showCurrentPage();
 }
 
-QPushButton* ReaderWindow::addButton(const char* name, int leftTwips, int widthTwips, Face face,
-                                     const QString& toolTip, const QString& hint)
+QPushButton* ReaderWindow::addButton(
+    const char* name, int leftTwips, int widthTwips, Face face, const QString& toolTip, const QString& hint)
 {
     auto* button = new QPushButton(readerfaces::icon(face), QString(), this);
     button->setObjectName(QString::fromLatin1(name));
@@ -128,8 +128,9 @@ void ReaderWindow::showCurrentPage()
     if (const std::optional<QString> path = coursePagePath(context_.app.data(), page))
         browser_->showFile(*path);
     else
-        browser_->showMessage(QStringLiteral("Страница «%1» не может быть показана: её имя ведёт за пределы папки курса.")
-                                  .arg(shownTitle(page.trimmed())));
+        browser_->showMessage(
+            QStringLiteral("Страница «%1» не может быть показана: её имя ведёт за пределы папки курса.")
+                .arg(shownTitle(page.trimmed())));
     setWindowTitle(shownTitle(page));
 }
 
@@ -156,8 +157,8 @@ void ReaderWindow::step(bool forward)
 
 void ReaderWindow::bookmarkThisPage()
 {
-    const Status stored =
-        layBookmark(context_.app.data().file(datafiles::userBase()), context_.user, context_.reader.currentPage);
+    const Status stored
+        = layBookmark(context_.app.data().file(datafiles::userBase()), context_.user, context_.reader.currentPage);
     if (!stored) {
         showWarning(context_.app, stored.failure().describe());
         return;

@@ -32,7 +32,7 @@ protected:
 
 private:
     QPushButton* addButton(const char* name, int leftTwips, int widthTwips, readerfaces::Face face,
-                           const QString& toolTip, const QString& hint);
+        const QString& toolTip, const QString& hint);
     void layOut(bool atLoad);
     void showCurrentPage();
     void step(bool forward);

@@ -15,7 +15,7 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , reader_{app, state.user, state.reader}
     , readerFlow_(reader_)
 {
-    connect(&readerFlow_, &ReaderFlow::mainMenuRequested, this, &Navigator::presentMenu);
+    connect(&readerFlow_, &ReaderFlow::mainMenuRequested, this, &Navigator::showMainMenu);
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
@@ -41,12 +41,6 @@ void Navigator::hideMenuIfOpened(QWidget* opened)
 {
     if (opened && menu_)
         menu_->hide();
-}
-
-void Navigator::presentMenu()
-{
-    if (menu_)
-        SkinnedFrame::present(menu_);
 }
 
 void Navigator::switchUser()

@@ -28,7 +28,6 @@ public:
 
 private:
     void hideMenuIfOpened(QWidget* opened);
-    void presentMenu();
     void switchUser();
 
     AppState& state_;
