@@ -1,15 +1,17 @@
 #include "core/common/LineFile.h"
 #include "core/users/UserBase.h"
+#include "core/users/UserSession.h"
+#include "core/users/WriteBack.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+namespace {
+
 // A full user base: 999 users with marks in all three spellings, and the spare.
-static void UserBaseRoundTrip1000(benchmark::State& state)
+void writeFullBase(const QString& path)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("2_17.jpg"));
     std::vector<UserRecord> records(UserBase::kCapacity);
     for (int i = 0; i + 1 < UserBase::kCapacity; ++i) {
         UserRecord& record = records[static_cast<std::size_t>(i)];
@@ -23,7 +25,15 @@ static void UserBaseRoundTrip1000(benchmark::State& state)
     UserBase seed;
     seed.setRecords(records);
     seed.save(path, false);
+}
 
+} // namespace
+
+static void UserBaseRoundTrip1000(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2_17.jpg"));
+    writeFullBase(path);
     for (auto _ : state) {
         UserBase base;
         base.load(path);
@@ -31,3 +41,18 @@ static void UserBaseRoundTrip1000(benchmark::State& state)
     }
 }
 BENCHMARK(UserBaseRoundTrip1000)->Unit(benchmark::kMillisecond);
+
+// What a student waits for after a test: lock, read, store one slot, replace, release.
+static void StoreOneMarkInAFullBase(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("2_17.jpg"));
+    writeFullBase(path);
+    UserSession user;
+    user.firstName = QStringLiteral("Имя500");
+    user.surname = QStringLiteral("Фамилия500");
+    user.scores[3] = QStringLiteral("5");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeBackScores(path, user, {3}).ok());
+}
+BENCHMARK(StoreOneMarkInAFullBase)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,7 @@
 #include "core/common/Cp1251.h"
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
-#include "core/reader/Bookmark.h"
 #include "core/reader/CoursePage.h"
-#include "core/users/UserSession.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>
@@ -15,28 +13,6 @@ namespace {
 QString s(const char* utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-const QString kBase = QStringLiteral("jpg/2_17.jpg");
-
-QStringList record(const QString& first, const QString& second, const QString& zak)
-{
-    QStringList lines{QStringLiteral("first"), first, QStringLiteral("second"), second, QStringLiteral("pass"),
-        QStringLiteral("1"), QStringLiteral("zak"), zak};
-    for (int slot = 1; slot <= 20; ++slot)
-        lines << QStringLiteral("test%1").arg(slot) << QStringLiteral(" 4 ");
-    return lines;
-}
-
-UserSession signedIn(const QString& first, const QString& second, const QString& bookmark)
-{
-    UserSession user;
-    user.firstName = first;
-    user.surname = second;
-    user.bookmark = bookmark;
-    for (int slot = 1; slot <= UserSession::kScoreSlots; ++slot)
-        user.scores[slot] = QStringLiteral(" 4 ");
-    return user;
 }
 
 } // namespace
@@ -104,43 +80,4 @@ TEST(DataFiles, TheReaderDocumentsLieWhereTheDataFolderHasThem)
         data.writeLines(c.laidOut, {QStringLiteral("x")});
         EXPECT_EQ(QDir::fromNativeSeparators(root.file(c.name)), data.path(c.laidOut)) << c.name.toStdString();
     }
-}
-
-TEST(Bookmark, IsStoredAtOnceInTheUsersRecord)
-{
-    TempDataFolder data;
-    const QStringList others = record("admin", "admin", "");
-    data.writeLines(kBase, QStringList{"predel", " 2 "} + others + record(s("Иван"), s("Петров"), s("1.1.Старая")));
-    UserSession user = signedIn(s("Иван"), s("Петров"), s("1.1.Старая"));
-
-    ASSERT_TRUE(layBookmark(data.path(kBase), user, s("2.1.Рельсовая цепь")).ok());
-    EXPECT_EQ(user.bookmark, s("2.1.Рельсовая цепь"));
-    EXPECT_EQ(data.readLines(kBase),
-        QStringList({"predel", " 2 "}) + others + record(s("Иван"), s("Петров"), s("2.1.Рельсовая цепь")));
-}
-
-TEST(Bookmark, NotStoredKeepsThePreviousOneAndSaysWhy)
-{
-    TempDataFolder data;
-    const QStringList base
-        = QStringList{"predel", " 2 "} + record("admin", "admin", "") + record(s("Анна"), s("Сидорова"), "");
-    data.writeLines(kBase, base);
-    const struct {
-        const char* what;
-        QString path;
-        QString reason;
-    } cases[] = {
-        {"user no longer in the base", data.path(kBase), s("вас больше нет в списке пользователей")},
-        {"base missing", data.path(QStringLiteral("jpg/none.jpg")), s("не удалось прочитать базу пользователей")},
-    };
-    for (const auto& c : cases) {
-        UserSession user = signedIn(s("Иван"), s("Петров"), s("1.1.Старая"));
-        const Status stored = layBookmark(c.path, user, s("2.1.Новая"));
-        ASSERT_FALSE(stored.ok()) << c.what;
-        EXPECT_TRUE(stored.failure().message.startsWith(s("Закладка не сохранена: "))) << c.what;
-        EXPECT_TRUE(stored.failure().message.contains(c.reason)) << c.what;
-        EXPECT_EQ(stored.failure().file, c.path) << c.what;
-        EXPECT_EQ(user.bookmark, s("1.1.Старая")) << c.what;
-    }
-    EXPECT_EQ(data.readLines(kBase), base);
 }

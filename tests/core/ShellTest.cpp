@@ -60,10 +60,10 @@ TEST(Catalogue, ReadsTwentyGroupsAfterTheStartLine)
     EXPECT_FALSE(catalogue.bankOf("нет такого").has_value());
 
     std::array<QString, 21> scores;
-    EXPECT_EQ(catalogue.storeMark("Светофоры", "4", scores), 2);
+    EXPECT_EQ(catalogue.storeMark("Светофоры", "4", scores).size(), 2u);
     EXPECT_EQ(scores[2], QStringLiteral("4"));
     EXPECT_EQ(scores[3], QStringLiteral("4"));
-    EXPECT_EQ(catalogue.storeMark("Другой", "5", scores), 0);
+    EXPECT_TRUE(catalogue.storeMark("Другой", "5", scores).empty());
 }
 
 TEST(Catalogue, DamagedFileKeepsWhatItCouldRead)

@@ -186,11 +186,11 @@ TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
 
     {
         ReadOnlyFolder readOnly(data, "jpg");
-        EXPECT_EQ(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")), WriteBackResult::WriteFailed);
+        EXPECT_FALSE(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")).ok());
     }
     EXPECT_EQ(data.readBytes("jpg/2_17.jpg"), before);
 
-    ASSERT_EQ(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")), WriteBackResult::Stored);
+    ASSERT_TRUE(storeTestMark(run, catalogue, user, data.path("jpg/2_17.jpg")).ok());
     EXPECT_EQ(user.scores[2], "4");
     EXPECT_EQ(user.scores[7], "4");
     EXPECT_EQ(user.scores[3], "2");
@@ -198,6 +198,6 @@ TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
     const auto mark = [&lines](int record, int slot) { return lines[2 + 48 * (record - 1) + 8 + 2 * slot - 1]; };
     EXPECT_EQ(mark(1, 2), "4");
     EXPECT_EQ(mark(1, 7), "4");
-    EXPECT_EQ(mark(1, 3), "2");
+    EXPECT_EQ(mark(1, 3), " 2 "); // only the test's slots are written; the rest stay as the file has them
     EXPECT_EQ(mark(2, 2), " 3 "); // another user's marks keep their number form
 }

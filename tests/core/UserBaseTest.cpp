@@ -7,62 +7,20 @@
 #include "core/common/LineFile.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempDataFolder.h"
+#include "support/QtPrinters.h"
+#include "support/UserBaseLines.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-const QString kBase = QStringLiteral("jpg/2_17.jpg");
-
-// A record as the file holds it: 48 lines, marks given per slot ("" when absent).
-QStringList recordLines(const QString& first, const QString& second, const QString& pass, const QString& zak,
-                        const QStringList& marks)
-{
-    QStringList lines{QStringLiteral("first"), first, QStringLiteral("second"), second,
-                      QStringLiteral("pass"), pass, QStringLiteral("zak"), zak};
-    for (int slot = 1; slot <= 20; ++slot)
-        lines << QStringLiteral("test%1").arg(slot) << marks.value(slot - 1);
-    return lines;
-}
-
-QStringList fileOf(int count, const QList<QStringList>& records)
-{
-    QStringList lines{QStringLiteral("predel"), QStringLiteral(" %1 ").arg(count)};
-    for (const QStringList& record : records)
-        lines += record;
-    return lines;
-}
-
-QStringList repeated(const QString& value, int times = 20)
-{
-    QStringList list;
-    for (int i = 0; i < times; ++i)
-        list << value;
-    return list;
-}
-
-// A refused registration says why, leaves the base as it was and writes no
-// copy of the new user.
-void expectRegistrationRefused(const TempDataFolder& data, Registration::Outcome outcome)
-{
-    const QByteArray before = data.readBytes(kBase);
-    const Registration registration =
-        registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7");
-    EXPECT_EQ(registration.outcome, outcome);
-    EXPECT_FALSE(registration.failureText.isEmpty());
-    EXPECT_EQ(data.readBytes(kBase), before);
-    EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
-}
-
-} // namespace
+using namespace userbaselines;
 
 TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
 {
     TempDataFolder data;
     const QStringList admin = recordLines("admin", "admin", "secret", "", repeated(" 0 "));
-    data.writeLines(kBase, fileOf(2, {admin, recordLines("", "", "", "", {})}));
+    data.writeLines(kBase, fileLines(2, {admin, recordLines("", "", "", "", {})}));
 
     UserBase base;
     ASSERT_TRUE(base.load(data.path(kBase)));
@@ -79,7 +37,7 @@ TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
 
     // Every mark read from the file is written in number form, the empty
     // lines of the former spare included; the new spare's were never set.
-    const QStringList expected = fileOf(3, {admin, recordLines("Иван", "Петров", "1", "", repeated(" 0 ")),
+    const QStringList expected = fileLines(3, {admin, recordLines("Иван", "Петров", "1", "", repeated(" 0 ")),
                                             recordLines("", "", "", "", {})});
     EXPECT_EQ(data.readLines(kBase), expected);
     EXPECT_TRUE(data.readBytes(kBase).endsWith("test20\r\n\r\n"));
@@ -88,7 +46,7 @@ TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
 TEST(UserBase, MarksKeepTheSpellingOfHowTheyWereSet)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileOf(3, {recordLines("a", "b", "p", "", QStringList{"5", " 4 ", ""}),
+    data.writeLines(kBase, fileLines(3, {recordLines("a", "b", "p", "", QStringList{"5", " 4 ", ""}),
                                       recordLines("c", "d", "q", "", {}), recordLines("", "", "", "", {})}));
     UserBase base;
     ASSERT_TRUE(base.load(data.path(kBase)));
@@ -149,14 +107,14 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
 {
     TempDataFolder data;
     const QStringList marks{"12345678901234567890", " 1000000000000000 ", "0.1234567890123456789", "-7.5", " 5 "};
-    data.writeLines(kBase, fileOf(3, {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
+    data.writeLines(kBase, fileLines(3, {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
                                       recordLines("", "", "", "", {})}));
     UserBase first;
     ASSERT_TRUE(first.load(data.path(kBase)));
     // Record 1 as the signed-in user holds it and writes it back, record 2 as read.
     UserSession user;
     signIn(user, first.record(1));
-    ASSERT_EQ(writeBack(data.path(kBase), user), WriteBackResult::Stored);
+    ASSERT_TRUE(writeBackScores(data.path(kBase), user, {1, 2, 3, 4, 5}).ok());
 
     UserBase second;
     ASSERT_TRUE(second.load(data.path(kBase)));
@@ -173,7 +131,7 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
 TEST(UserBase, AFailedWriteChangesNothing)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileOf(3, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
+    data.writeLines(kBase, fileLines(3, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
                                       recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
                                       recordLines("", "", "", "", {})}));
     const QByteArray before = data.readBytes(kBase);
@@ -186,8 +144,9 @@ TEST(UserBase, AFailedWriteChangesNothing)
         UserBase base;
         ASSERT_TRUE(base.load(data.path(kBase)));
         EXPECT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::WriteFailed);
-        EXPECT_EQ(writeBack(data.path(kBase), user), WriteBackResult::WriteFailed);
-        expectRegistrationRefused(data, Registration::Outcome::WriteFailed);
+        EXPECT_FALSE(writeBackScores(data.path(kBase), user, {1}).ok());
+        EXPECT_FALSE(registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7").ok());
+        EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
     }
     EXPECT_EQ(data.readBytes(kBase), before);
 }
@@ -242,7 +201,7 @@ TEST(UserBase, NeverHoldsMoreThanItsCapacity)
     QList<QStringList> records;
     for (int i = 0; i < 1001; ++i)
         records << recordLines(QString::number(i), "x", "p", "", {});
-    data.writeLines(kBase, fileOf(1000, records));
+    data.writeLines(kBase, fileLines(1000, records));
     UserBase base;
     ASSERT_TRUE(base.load(data.path(kBase)));
     EXPECT_EQ(base.count(), 1000);
@@ -296,42 +255,67 @@ TEST(SignIn, ScoresBecomeTextsOfTheMarks)
     EXPECT_EQ(user.bookmark, QStringLiteral("2.1.x"));
 }
 
-TEST(WriteBack, StoresAllScoresAsTextInTheFirstMatchingRecord)
+TEST(WriteBack, StoresOnlyWhatChangedInTheFirstMatchingRecord)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileOf(4, {recordLines("admin", "admin", "a", "", repeated("5")),
-                                      recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
-                                      recordLines("Иван", "Петров", "2", "", {}), recordLines("", "", "", "", {})}));
+    data.writeLines(kBase, fileLines(4, {recordLines("admin", "admin", "a", "", repeated("5")),
+                                         recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
+                                         recordLines("Иван", "Петров", "2", "", {}), recordLines("", "", "", "", {})}));
     UserSession user;
     user.firstName = "Иван";
     user.surname = "Петров";
     user.scores[2] = "4";
-    user.scores[5] = "0";
-    user.bookmark = "3.1.Стрелка";
-    ASSERT_EQ(writeBack(data.path(kBase), user), WriteBackResult::Stored);
+    user.scores[5] = "0"; // held in the session, but not part of this write-back
+    ASSERT_TRUE(writeBackBookmark(data.path(kBase), user, "3.1.Стрелка").ok());
+    ASSERT_TRUE(writeBackScores(data.path(kBase), user, {2}).ok());
 
-    QStringList scores = repeated(QString());
-    scores[1] = "4";
-    scores[4] = "0";
+    QStringList scores = repeated(" 3 ");
+    scores[1] = "4"; // the score just stored keeps its text form
     const QStringList expected =
-        fileOf(4, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
-                   recordLines("Иван", "Петров", "1", "3.1.Стрелка", scores),
-                   recordLines("Иван", "Петров", "2", "", repeated(" 0 ")),
-                   recordLines("", "", "", "", repeated(" 0 "))});
+        fileLines(4, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
+                      recordLines("Иван", "Петров", "1", "3.1.Стрелка", scores),
+                      recordLines("Иван", "Петров", "2", "", repeated(" 0 ")),
+                      recordLines("", "", "", "", repeated(" 0 "))});
     EXPECT_EQ(data.readLines(kBase), expected);
 }
 
-TEST(WriteBack, LeavesTheFileAloneWhenTheUserIsGone)
+TEST(WriteBack, SaysWhatWasNotStoredAndLeavesTheFileAlone)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileOf(2, {recordLines("admin", "admin", "a", "", {}), recordLines("", "", "", "", {})}));
+    data.writeLines(kBase, fileLines(2, {recordLines("admin", "admin", "a", "", {}), recordLines("", "", "", "", {})}));
     const QByteArray before = data.readBytes(kBase);
     UserSession user;
     user.firstName = "Иван";
     user.surname = "Петров";
-    EXPECT_EQ(writeBack(data.path(kBase), user), WriteBackResult::UserMissing);
-    EXPECT_EQ(data.readBytes(kBase), before);
-    EXPECT_EQ(writeBack(data.path("jpg/none.jpg"), user), WriteBackResult::BaseUnreadable);
+    user.scores[1] = "5";
+    const struct {
+        const char* name;
+        QString path;
+        Status (*store)(const UserBaseFile&, const UserSession&);
+        const char* failureStart;
+    } cases[] = {
+        {"mark, user gone", data.path(kBase),
+         [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
+         "Результат не сохранён: вас больше нет"},
+        {"bookmark, user gone", data.path(kBase),
+         [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
+         "Закладка не сохранена: вас больше нет"},
+        {"mark, no base", data.path("jpg/none.jpg"),
+         [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
+         "Результат не сохранён: не удалось прочитать"},
+        {"bookmark, no folder", data.path("gone/2_17.jpg"),
+         [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
+         "Закладка не сохранена: не удалось прочитать"},
+    };
+    for (const auto& c : cases) {
+        const Status stored = c.store(c.path, user);
+        ASSERT_FALSE(stored.ok()) << c.name;
+        EXPECT_TRUE(stored.failure().message.startsWith(QString::fromUtf8(c.failureStart)))
+            << c.name << ": " << stored.failure().message.toStdString();
+        EXPECT_EQ(stored.failure().file, c.path) << c.name;
+        EXPECT_EQ(data.readBytes(kBase), before) << c.name;
+    }
+    EXPECT_FALSE(data.exists("jpg/none.jpg"));
 }
 
 TEST(RememberedLogin, UntickedBoxNeverKeepsThePassword)
@@ -350,7 +334,7 @@ TEST(RememberedLogin, UntickedBoxNeverKeepsThePassword)
     EXPECT_FALSE(RememberedLogin::read(data.path("jpg/none.jpg")).has_value());
 }
 
-TEST(Registration, AFullBaseRefusesAndStaysUntouched)
+TEST(Registration, RefusalsLeaveTheBaseUntouched)
 {
     TempDataFolder data;
     std::vector<UserRecord> records(UserBase::kCapacity);
@@ -361,5 +345,28 @@ TEST(Registration, AFullBaseRefusesAndStaysUntouched)
     UserBase full;
     full.setRecords(records);
     ASSERT_EQ(full.save(data.path(kBase), false), UserBase::SaveResult::Saved);
-    expectRegistrationRefused(data, Registration::Outcome::BaseFull);
+    const QByteArray before = data.readBytes(kBase);
+
+    const struct {
+        const char* first;
+        const char* surname;
+        const char* password;
+        const char* failureStart;
+    } cases[] = {
+        {"Олег", "Лисицын", "7", "Регистрация невозможна: база пользователей заполнена"},
+        // Characters windows-1251 lacks would come back as "?": he could never sign in.
+        {"Jörg", "Lisitsyn", "7", "Знак «ö» нельзя сохранить"},
+        {"Олег", "Лисицын", "пароль😀", "Знак «😀» нельзя сохранить"},
+        {"Олег", "Лиси\nцын", "7", "Знак «U+000A» нельзя сохранить"},
+    };
+    for (const auto& c : cases) {
+        const Result<UserRecord> registered =
+            registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), QString::fromUtf8(c.first),
+                         QString::fromUtf8(c.surname), QString::fromUtf8(c.password));
+        ASSERT_FALSE(registered.ok()) << c.first;
+        EXPECT_TRUE(registered.failure().message.startsWith(QString::fromUtf8(c.failureStart)))
+            << registered.failure().message.toStdString();
+        EXPECT_EQ(data.readBytes(kBase), before) << c.first;
+        EXPECT_FALSE(data.exists("jpg/1n_12.jpg")) << c.first;
+    }
 }

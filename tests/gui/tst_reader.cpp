@@ -275,9 +275,10 @@ private slots:
         clickOn(button(window, "btnZaklad1"));
         QVERIFY(button(window, "btnZaklad2")->isEnabled());
         QCOMPARE(kit->state.user.bookmark, kSecond);
-        QStringList expected = baseLines;
-        const int secondRecord = 2 + static_cast<int>(userRecord({}, {}, {}, {}).size());
-        expected[expected.indexOf(QStringLiteral("zak"), secondRecord) + 1] = kSecond;
+        // Only the bookmark changes; the marks read from the file are written in number form.
+        const QStringList expected = QStringList{"predel", " 3 "} + userRecord("admin", "admin", "", " 5 ")
+                                     + userRecord("Иван", "Петров", kSecond, " 4 ")
+                                     + userRecord("Анна", "Сидорова", kSecond, " 3 ");
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), expected);
         QVERIFY(kit->modalsShown.isEmpty());
 

@@ -377,7 +377,7 @@ private slots:
     void aDamagedUserCountIsReportedAtTheFirstOk()
     {
         // A count far outside any table: start-up goes on to the identification
-        // window, whose first OK names the file and the line.
+        // window, whose first OK names the file.
         kit->data.writeBytes("jpg/2_17.jpg", "\n5555555555");
         QString message;
         kit->answerNextModal([&message](QDialog& dialog) {
@@ -390,7 +390,7 @@ private slots:
         });
         QCOMPARE(runStartUp(kit->state, *kit->context, [] { return 0; }), 0);
         QCOMPARE(kit->modalsShown, QStringList{"id_reader"});
-        QVERIFY2(message.contains("2_17.jpg повреждена, строка 2"), qPrintable(message));
+        QVERIFY2(message.startsWith("База пользователей 2_17.jpg повреждена"), qPrintable(message));
     }
 
     void administrationButtonFollowsTheSignedInUser()
@@ -475,6 +475,8 @@ private slots:
         QTest::mouseMove(child<QLabel>(&menu, "p_BOX"));
         QVERIFY(!child<SkinButton>(&menu, "btHELP")->isLit());
         QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Выбери режим работы, нажав на одну из кнопок слева"));
+        QTest::mouseMove(child<QCheckBox>(&menu, "SOUNDchek"));
+        QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Включение/отключение звука"));
     }
 
     void exitWaitsForItsSoundUnlessSoundIsOff()

@@ -281,7 +281,8 @@ private slots:
         const QString mark = QString::number(testing().run.grade);
         QCOMPARE(kit->state.user.scores[2], mark);
         const QStringList stored = userRecordLines();
-        QCOMPARE(stored.mid(8, 6), (QStringList{"test1", "", "test2", mark, "test3", "3"}));
+        // Only the test's slot is stored, as text; the others stay as the file had them.
+        QCOMPARE(stored.mid(8, 6), (QStringList{"test1", " 0 ", "test2", mark, "test3", " 3 "}));
         QVERIFY(kit->data.readLines("jpg/2_17.jpg").contains(" 4 ")); // the other user keeps number form
         QCOMPARE(kit->sounds->played().first(), Effect::Close);
         QVERIFY(choice->isVisible());

@@ -79,4 +79,15 @@ QByteArray encode(const QString& text, bool* lossless)
     return bytes;
 }
 
+qsizetype firstUnencodable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        bool ok = true;
+        encodeChar(text[i].unicode(), ok);
+        if (!ok)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace cp1251

@@ -18,4 +18,7 @@ QByteArray encode(const QString& text, bool* lossless = nullptr);
 // Appends the encoded text to `bytes`.
 void encodeInto(QStringView text, QByteArray& bytes, bool* lossless = nullptr);
 
+// Index of the first character the code page lacks, or -1 when it holds them all.
+qsizetype firstUnencodable(QStringView text);
+
 } // namespace cp1251

@@ -3,10 +3,11 @@
 #include "core/testing/TestCatalogue.h"
 #include "core/testing/TestingState.h"
 #include "core/users/UserSession.h"
+#include "core/users/WriteBack.h"
 
-WriteBackResult storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
-                              const QString& userBasePath)
+Status storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
+                     const UserBaseFile& userBase)
 {
-    catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
-    return writeBack(userBasePath, user);
+    const std::vector<int> scoreSlots = catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
+    return writeBackScores(userBase, user, scoreSlots);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/users/WriteBack.h"
+#include "core/common/Result.h"
+#include "core/users/UserBaseUpdate.h"
 
 struct TestRun;
 struct TestCatalogue;
 struct UserSession;
 
 // Puts the run's grade into every score slot of its test (by the bank's name)
-// and writes the signed-in user's record back to the user base.
-WriteBackResult storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
-                              const QString& userBasePath);
+// and stores those slots in the signed-in user's record of the user base.
+Status storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
+                     const UserBaseFile& userBase);

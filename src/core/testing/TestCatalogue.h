@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // The tests a user can choose: title and question-bank file per score slot.
 struct TestCatalogue {
@@ -18,15 +19,15 @@ struct TestCatalogue {
     // Bank of the first entry with exactly this title.
     std::optional<QString> bankOf(const QString& chosenTitle) const;
 
-    // Writes `mark` into every slot whose title equals `testName`; returns how many.
+    // Writes `mark` into every slot whose title equals `testName`; returns those slots.
     template <typename Scores>
-    int storeMark(const QString& testName, const QString& mark, Scores& scores) const
+    std::vector<int> storeMark(const QString& testName, const QString& mark, Scores& scores) const
     {
-        int stored = 0;
+        std::vector<int> stored;
         for (int k = 1; k <= kEntries; ++k) {
             if (title[k] == testName) {
                 scores[k] = mark;
-                ++stored;
+                stored.push_back(k);
             }
         }
         return stored;

@@ -86,8 +86,8 @@ OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QStrin
 OkPressOutcome IdentificationDialogue::registerNew(const QString& first, const QString& surname,
                                                    const QString& password)
 {
-    const Registration registration = registerUser(userBasePath_, newUserCopyPath_, first, surname, password);
-    if (registration.outcome != Registration::Outcome::Registered)
-        return refused(registration.failureText);
-    return {OkPressOutcome::Kind::Registered, registration.record, {}};
+    const Result<UserRecord> registered = registerUser(userBasePath_, newUserCopyPath_, first, surname, password);
+    if (!registered)
+        return refused(registered.failure().describe());
+    return {OkPressOutcome::Kind::Registered, registered.value(), {}};
 }

@@ -119,12 +119,14 @@ void UserBase::setRecords(std::vector<UserRecord> records)
     records_.assign(1, UserRecord{});
     records_.insert(records_.end(), records.begin(), records.end());
     count_ = static_cast<int>(records.size());
+    recordsRead_ = count_;
     problem_ = {};
 }
 
 bool UserBase::load(const QString& path)
 {
     count_ = 0;
+    recordsRead_ = 0;
     records_.assign(1, UserRecord{});
     problem_ = {};
     QString error;
@@ -186,7 +188,8 @@ bool UserBase::load(const QString& path)
         report(0, QStringLiteral("нет пары \"predel\" с числом записей"));
     else if (static_cast<int>(current) > count_)
         report(0, QStringLiteral("записей (%1) больше, чем указано в \"predel\" (%2)").arg(current).arg(count_));
-    records_.resize(static_cast<std::size_t>(std::max(count_, static_cast<int>(current))) + 1);
+    recordsRead_ = static_cast<int>(current);
+    records_.resize(static_cast<std::size_t>(std::max(count_, recordsRead_)) + 1);
     return true;
 }
 

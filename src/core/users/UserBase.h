@@ -54,6 +54,8 @@ public:
     static constexpr int kCapacity = 1000; // records, the spare included
 
     int count() const { return count_; }
+    // How many records the last load met (its "first" pairs), the spare included.
+    int recordsRead() const { return recordsRead_; }
     UserRecord& record(int index);             // 1..count()
     const UserRecord& record(int index) const; // 1..count()
 
@@ -74,6 +76,7 @@ public:
 
 private:
     int count_ = 0;
+    int recordsRead_ = 0;
     std::vector<UserRecord> records_{1}; // index 0 is the scratch record
     UserBaseProblem problem_;
 };

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "core/common/Result.h"
+#include "core/users/UserBaseUpdate.h"
+
 #include <QString>
+
+#include <vector>
 
 struct UserSession;
 
-// Stores the signed-in user's 20 scores and bookmark into the first record
-// with his names. The file is left untouched unless it was read completely
-// and the user was found in it.
-enum class WriteBackResult { Stored, BaseUnreadable, BaseDamaged, UserMissing, WriteFailed };
+// The signed-in user's record is the first one with his names; the password
+// is not compared. Each write-back stores only what just changed into the
+// record as the file holds it now, so that whatever another writer changed
+// meanwhile (an administrator's rename, another slot) stays. The file is left
+// untouched when the user is no longer in it.
 
-WriteBackResult writeBack(const QString& userBasePath, const UserSession& user);
+// The scores of the given slots (those of a finished test), as the session holds them.
+Status writeBackScores(const UserBaseFile& file, const UserSession& user, const std::vector<int>& scoreSlots);
 
-// A sentence for the user when a write-back did not store anything.
-QString writeBackFailureText(WriteBackResult result);
+// A newly laid bookmark.
+Status writeBackBookmark(const UserBaseFile& file, const UserSession& user, const QString& bookmark);

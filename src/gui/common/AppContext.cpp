@@ -1,5 +1,7 @@
 #include "gui/common/AppContext.h"
 
+#include "gui/common/SkinnedFrame.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -13,8 +15,6 @@ AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
 
 void AppContext::showMainMenu() const
 {
-    if (mainMenu) {
-        mainMenu->show();
-        mainMenu->activateWindow();
-    }
+    if (mainMenu)
+        SkinnedFrame::present(mainMenu);
 }

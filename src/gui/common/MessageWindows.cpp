@@ -9,7 +9,8 @@
 
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
+#include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -31,7 +32,8 @@ MessageWindow::MessageWindow(AppContext& context, const QString& objectName, con
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
+    const QIcon programIcon = QApplication::windowIcon();
+    icon->setPixmap(programIcon.pixmap(20, 20));
     icon->move(6, 4);
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setObjectName(QStringLiteral("labTitle"));
@@ -83,10 +85,10 @@ ConfirmationWindow::ConfirmationWindow(AppContext& context)
     new WindowDrag(this, {m1});
 
     cmd1 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("del"),
-                          QStringLiteral("Удалить"), this);
+                          QStringLiteral("Да, удалить"), this);
     cmd1->setObjectName(QStringLiteral("cmd1"));
     cmd2 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("cancel"),
-                          QStringLiteral("Отмена"), this);
+                          QStringLiteral("Нет"), this);
     cmd2->setObjectName(QStringLiteral("cmd2"));
     for (SkinButton* button : {cmd1, cmd2}) {
         skins_->add(button);

@@ -29,6 +29,20 @@ void SkinSet::addPlainArea(QWidget* area)
     area->installEventFilter(this);
 }
 
+void SkinSet::addHintedControl(QWidget* control, const QString& hint)
+{
+    hintedControls_.insert(control, hint);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void SkinSet::showHintOf(QWidget* control)
+{
+    showAllNormal();
+    if (statusLine_)
+        statusLine_->setText(hintedControls_.value(control));
+}
+
 void SkinSet::showAllNormal()
 {
     for (SkinButton* button : std::as_const(buttons_))
@@ -55,12 +69,21 @@ void SkinSet::light(SkinButton* button)
 
 bool SkinSet::eventFilter(QObject* watched, QEvent* event)
 {
+    const bool pointer = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
+    if (pointer && hintedControls_.contains(static_cast<QWidget*>(watched))) {
+        showHintOf(static_cast<QWidget*>(watched));
+        return false;
+    }
     if (event->type() == QEvent::MouseMove && (watched == window_ || plainAreas_.contains(watched))) {
-        // A move that bubbled up from a button is the button's own business.
-        const QWidget* under = window_->childAt(window_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
-        const bool overButton = std::any_of(buttons_.cbegin(), buttons_.cend(),
-                                            [under](const SkinButton* b) { return b == under; });
-        if (!overButton)
+        // A move that bubbled up from a button or a hinted control is that
+        // control's own business.
+        QWidget* under = window_->childAt(
+            window_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
+        const bool overButton =
+            std::any_of(buttons_.cbegin(), buttons_.cend(), [under](const SkinButton* b) { return b == under; });
+        if (hintedControls_.contains(under))
+            showHintOf(under);
+        else if (!overButton)
             resetToNeutral();
     }
     return false;

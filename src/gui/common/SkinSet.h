@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,8 @@ public:
 
     void add(SkinButton* button);
     void addPlainArea(QWidget* area);
+    // A control that is not a skin button but explains itself in the status line.
+    void addHintedControl(QWidget* control, const QString& hint);
     void setNeutralText(const QString& text) { neutralText_ = text; }
 
     void showAllNormal();   // darkens every button, status untouched
@@ -29,10 +32,12 @@ protected:
 
 private:
     void light(SkinButton* button);
+    void showHintOf(QWidget* control);
 
     QWidget* window_;
     QPointer<QLabel> statusLine_;
     QString neutralText_;
     QList<SkinButton*> buttons_;
     QList<QWidget*> plainAreas_;
+    QHash<QWidget*, QString> hintedControls_;
 };

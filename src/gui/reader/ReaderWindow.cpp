@@ -1,9 +1,9 @@
 #include "gui/reader/ReaderWindow.h"
 
 #include "core/common/DataFiles.h"
-#include "core/reader/Bookmark.h"
 #include "core/reader/CoursePage.h"
 #include "core/reader/ParagraphSequence.h"
+#include "core/users/WriteBack.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/common/Twips.h"
 #include "gui/reader/CourseBrowser.h"
@@ -157,12 +157,13 @@ void ReaderWindow::step(bool forward)
 
 void ReaderWindow::bookmarkThisPage()
 {
-    const Status stored
-        = layBookmark(context_.app.data().file(datafiles::userBase()), context_.user, context_.reader.currentPage);
+    const QString page = context_.reader.currentPage;
+    const Status stored = writeBackBookmark(context_.app.data().file(datafiles::userBase()), context_.user, page);
     if (!stored) {
         showWarning(context_.app, stored.failure().describe());
         return;
     }
+    context_.user.bookmark = page;
     goToBookmarkButton_->setEnabled(true);
 }
 

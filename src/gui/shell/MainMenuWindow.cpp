@@ -3,6 +3,7 @@
 #include "core/common/DataFiles.h"
 #include "core/shell/AppState.h"
 #include "core/shell/ViewerInstall.h"
+#include "core/testing/StaleLiveFiles.h"
 #include "core/testing/TestCatalogue.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/SkinButton.h"
@@ -71,13 +72,13 @@ void MainMenuWindow::buildControls()
     statusLine_->setStyleSheet(QStringLiteral("color:#ffd54a;"));
 
     skins_ = new SkinSet(this, statusLine_, kNeutral);
-    readButton_ = addColumnButton(QStringLiteral("btREAD"), QStringLiteral("read"), QStringLiteral("Изучение"),
+    readButton_ = addColumnButton(QStringLiteral("btREAD"), QStringLiteral("read"), QStringLiteral("Учиться"),
                              QStringLiteral("Изучение материала с проверкой знаний по желанию"));
     testsButton_ = addColumnButton(QStringLiteral("btTESTS"), QStringLiteral("tests"), QStringLiteral("Тесты"),
                               QStringLiteral("Выбрать тест для проверки знаний"));
     boardButton_ = addColumnButton(QStringLiteral("btZAL"), QStringLiteral("dostig"), QStringLiteral("Результаты"),
                             QStringLiteral("Посмотреть результаты тестов"));
-    administrationButton_ = addColumnButton(QStringLiteral("btnBOSS"), QStringLiteral("admin"), QStringLiteral("Администратор"),
+    administrationButton_ = addColumnButton(QStringLiteral("btnBOSS"), QStringLiteral("admin"), QStringLiteral("Администрирование"),
                               QStringLiteral("Администрирование"));
     switchUserButton_ = addColumnButton(QStringLiteral("btNEW"), QStringLiteral("new"), QStringLiteral("Новый пользователь"),
                             QStringLiteral("Вход нового пользователя"));
@@ -103,8 +104,7 @@ void MainMenuWindow::buildControls()
     soundSwitch_->setStyleSheet(QStringLiteral("QCheckBox{color:#e8eef8;}"));
     soundSwitch_->adjustSize();
     soundSwitch_->move(kWidth - 110, 34);
-    soundSwitch_->setMouseTracking(true);
-    soundSwitch_->installEventFilter(this);
+    skins_->addHintedControl(soundSwitch_, QStringLiteral("Включение/отключение звука"));
     connect(soundSwitch_, &QCheckBox::clicked, this, [this](bool ticked) { context_.common.soundOn = ticked; });
 
     aboutSpot_ = new QLabel(this);
@@ -138,12 +138,8 @@ void MainMenuWindow::buildControls()
 
 void MainMenuWindow::load()
 {
-    // Live test files left by a test that never ended would show the teacher a ghost.
-    for (const QString& tail : {datafiles::liveTestState(), datafiles::answerLog()}) {
-        const QString path = context_.data().file(tail);
-        if (QFile::exists(path))
-            QFile::remove(path);
-    }
+    for (const Failure& failure : removeStaleLiveFiles(context_.data()))
+        qWarning().noquote() << failure.describe();
 
     ViewerInstallation viewer;
     viewer.viewerFolder = platform::viewerFolder(&viewer.parentFolder);
@@ -213,8 +209,6 @@ void MainMenuWindow::closeEvent(QCloseEvent* event)
 
 bool MainMenuWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == soundSwitch_ && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter))
-        statusLine_->setText(QStringLiteral("Включение/отключение звука"));
     if (watched == aboutSpot_ && event->type() == QEvent::MouseButtonDblClick) {
         context_.sounds.play(Effect::About);
         emit aboutRequested();

@@ -5,6 +5,7 @@
 #include "core/common/SettingFile.h"
 #include "core/users/UserBase.h"
 #include "gui/common/AppContext.h"
+#include "gui/common/ProgramIcon.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/shell/Navigator.h"
 #include "gui/shell/SplashWindow.h"
@@ -35,6 +36,7 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
 {
     state.common.soundOn = true;
     state.common.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
+    QApplication::setWindowIcon(programIcon(context.data()));
     state.user.switchingUser = false;
 
     // Only a base that cannot be opened stops the program here; a damaged

@@ -57,9 +57,10 @@ void closePicture(const TestingContext& context)
 
 void storeMark(const TestingContext& context)
 {
-    const WriteBackResult result = storeTestMark(context.testing.run, context.testing.catalogue, context.user, context.app.data().file(datafiles::userBase()));
-    if (result != WriteBackResult::Stored)
-        showWarning(context.app, writeBackFailureText(result));
+    const Status stored = storeTestMark(context.testing.run, context.testing.catalogue, context.user,
+                                        context.app.data().file(datafiles::userBase()));
+    if (!stored)
+        showWarning(context.app, stored.failure().describe());
 }
 
 void writeLiveTestState(const TestingContext& context)

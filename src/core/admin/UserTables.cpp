@@ -1,0 +1,97 @@
+#include "core/admin/UserTables.h"
+
+#include "core/testing/Grading.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kAdmin = QStringLiteral("admin");
+
+MarkCaption captionOf(const Mark& mark)
+{
+    static const QStringList kGrades{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                     QStringLiteral("5")};
+    MarkCaption caption;
+    const QString value = mark.scoreText();
+    if (!kGrades.contains(value))
+        return caption;
+    const MarkLook look = markLook(value.toInt());
+    caption.text = look.word;
+    caption.colour = look.rgb ? MarkCaption::Colour::Fixed : MarkCaption::Colour::ButtonText;
+    caption.rgb = look.rgb.value_or(0);
+    return caption;
+}
+
+} // namespace
+
+bool SelectedUser::isAdministrator() const
+{
+    return surname == kAdmin && firstName == kAdmin;
+}
+
+bool SelectedUser::isEmptied() const
+{
+    return surname.isEmpty() && firstName.isEmpty();
+}
+
+int UserTables::listedCount() const
+{
+    return std::max(0, base.recordsRead() - 1);
+}
+
+QStringList UserTables::surnames() const
+{
+    QStringList list;
+    for (int i = 1; i <= listedCount(); ++i)
+        list.append(base.record(i).second);
+    return list;
+}
+
+QStringList UserTables::firstNames() const
+{
+    QStringList list;
+    for (int i = 1; i <= listedCount(); ++i)
+        list.append(base.record(i).first);
+    return list;
+}
+
+QStringList UserTables::passwords() const
+{
+    QStringList list;
+    for (int i = 1; i <= listedCount(); ++i)
+        list.append(base.record(i).pass);
+    return list;
+}
+
+SelectedUser UserTables::userAt(int position) const
+{
+    const UserRecord& record = base.record(position + 1);
+    return {position + 1, record.second, record.first, record.pass};
+}
+
+UserTables loadUserTables(const QString& userBasePath)
+{
+    UserTables tables;
+    if (!tables.base.load(userBasePath)) {
+        tables.readOnly = Failure{QStringLiteral("Не удалось прочитать базу пользователей: %1")
+                                      .arg(tables.base.problem().message),
+                                  userBasePath};
+        return tables;
+    }
+    const UserBaseProblem& problem = tables.base.problem();
+    if (!problem.isEmpty())
+        tables.readOnly =
+            Failure{QStringLiteral("База пользователей повреждена (%1) и показана только для просмотра.")
+                        .arg(problem.message),
+                    userBasePath, problem.line};
+    return tables;
+}
+
+std::array<MarkCaption, 6> userMarkCaptions(const UserRecord& record)
+{
+    std::array<MarkCaption, 6> captions;
+    for (int slot = 1; slot <= 6; ++slot)
+        captions[static_cast<std::size_t>(slot - 1)] = captionOf(record.marks[slot]);
+    return captions;
+}

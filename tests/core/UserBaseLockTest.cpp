@@ -1,0 +1,158 @@
+#include "core/admin/UserEdits.h"
+#include "core/users/Registration.h"
+#include "core/users/UserBaseUpdate.h"
+#include "core/users/UserSession.h"
+#include "core/users/WriteBack.h"
+#include "support/QtPrinters.h"
+#include "support/TempDataFolder.h"
+#include "support/UserBaseLines.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLockFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace userbaselines;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Base {
+    TempDataFolder data;
+    Base()
+    {
+        data.writeLines(kBase, fileLines(3, {recordLines("admin", "admin", "a", "", {}),
+                                             recordLines("Олег", "Лисицын", "p", "", {}),
+                                             recordLines("", "", "", "", {})}));
+    }
+    QString path() const { return data.path(kBase); }
+    QString lockPath() const { return path() + ".lck"; }
+    QByteArray bytes() const { return data.readBytes(kBase); }
+};
+
+UserSession oleg()
+{
+    UserSession user;
+    user.firstName = "Олег";
+    user.surname = "Лисицын";
+    user.scores[1] = "5";
+    return user;
+}
+
+// A lock file as another writer leaves it behind: this program's own, given
+// another process id, or another computer's name, and an age.
+void leaveLock(const QString& lockPath, qint64 pid, const QByteArray& host, std::chrono::seconds age)
+{
+    {
+        QLockFile own(lockPath);
+        ASSERT_TRUE(own.lock());
+        QFile file(lockPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = file.readAll().split('\n');
+        own.unlock();
+        lines[0] = QByteArray::number(pid);
+        if (!host.isEmpty()) {
+            lines[2] = host;
+            lines[3] = "0123456789abcdef0123456789abcdef"; // another machine's id
+        }
+        QFile left(lockPath);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write(lines.join('\n'));
+    }
+    QFile left(lockPath);
+    ASSERT_TRUE(left.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age.count()),
+                                 QFileDevice::FileModificationTime));
+}
+
+// The process id of a program that has ended.
+qint64 endedProcessId()
+{
+    QProcess process;
+    process.start("true", {});
+    EXPECT_TRUE(process.waitForStarted());
+    const qint64 pid = process.processId();
+    EXPECT_TRUE(process.waitForFinished());
+    return pid;
+}
+
+} // namespace
+
+TEST(UserBaseLock, EveryWriterGivesUpOnALockHeldTooLong)
+{
+    const struct {
+        const char* name;
+        std::function<Status(const UserBaseFile&)> write;
+    } writers[] = {
+        {"mark", [](const UserBaseFile& f) { return writeBackScores(f, oleg(), {1}); }},
+        {"bookmark", [](const UserBaseFile& f) { return writeBackBookmark(f, oleg(), "1.1.x"); }},
+        {"registration", [](const UserBaseFile& f) {
+             const Result<UserRecord> registered = registerUser(f, f.path + ".new", "Пётр", "Сидоров", "1");
+             return registered.ok() ? Status() : Status(registered.failure());
+         }},
+        {"accept", [](const UserBaseFile& f) { return acceptUserEdit(f, {2, "Лисицын", "Олег", "p"}, {"Лисицын", "Олег", "q"}); }},
+        {"delete", [](const UserBaseFile& f) { return deleteSelectedUser(f, {2, "Лисицын", "Олег", "p"}); }},
+        {"clear", [](const UserBaseFile& f) { return clearAllUsers(f); }},
+    };
+    for (const auto& writer : writers) {
+        Base base;
+        const QByteArray before = base.bytes();
+        QLockFile other(base.lockPath());
+        ASSERT_TRUE(other.lock());
+        int busy = 0;
+        const Status written = writer.write({base.path(), {50ms, 20s, [&] { ++busy; }}});
+        EXPECT_EQ(busy, 1) << writer.name;
+        ASSERT_FALSE(written.ok()) << writer.name;
+        EXPECT_TRUE(written.failure().message.contains("сейчас записывает другая программа"))
+            << written.failure().message.toStdString();
+        EXPECT_EQ(base.bytes(), before) << writer.name;
+        // Left to itself, the same write goes through.
+        other.unlock();
+        EXPECT_TRUE(writer.write({base.path(), {50ms}}).ok()) << writer.name;
+        EXPECT_FALSE(QFile::exists(base.lockPath())) << writer.name;
+    }
+}
+
+TEST(UserBaseLock, ASecondWriterWaitsForTheFirst)
+{
+    Base base;
+    QLockFile first(base.lockPath());
+    ASSERT_TRUE(first.lock());
+    int busy = 0;
+    // The first writer finishes while the second waits.
+    const UserBaseLock lock{5s, 20s, [&] {
+                                ++busy;
+                                first.unlock();
+                            }};
+    ASSERT_TRUE(writeBackScores({base.path(), lock}, oleg(), {1}).ok());
+    EXPECT_EQ(busy, 1);
+    EXPECT_EQ(base.data.readLines(kBase)[48 + 11], QStringLiteral("5"));
+}
+
+TEST(UserBaseLock, AnAbandonedLockIsTakenOver)
+{
+    const qint64 alive = QCoreApplication::applicationPid();
+    const struct {
+        const char* name;
+        qint64 pid;
+        QByteArray host;
+        std::chrono::seconds age;
+        bool taken;
+    } cases[] = {
+        {"program of this computer that was killed", endedProcessId(), {}, 0s, true},
+        {"another computer's, older than the stale time", alive, "other-pc", 3600s, true},
+        {"another computer's, recent", alive, "other-pc", 0s, false},
+    };
+    for (const auto& c : cases) {
+        Base base;
+        leaveLock(base.lockPath(), c.pid, c.host, c.age);
+        const Status stored = writeBackScores({base.path(), {50ms, 20s}}, oleg(), {1});
+        EXPECT_EQ(stored.ok(), c.taken) << c.name;
+        EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.taken) << c.name;
+    }
+}
