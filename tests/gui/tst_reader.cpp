@@ -277,8 +277,7 @@ private slots:
         QCOMPARE(kit->state.user.bookmark, kSecond);
         // Only the bookmark changes; the marks read from the file are written in number form.
         const QStringList expected = QStringList{"predel", " 3 "} + userRecord("admin", "admin", "", " 5 ")
-                                     + userRecord("Иван", "Петров", kSecond, " 4 ")
-                                     + userRecord("Анна", "Сидорова", kSecond, " 3 ");
+            + userRecord("Иван", "Петров", kSecond, " 4 ") + userRecord("Анна", "Сидорова", kSecond, " 3 ");
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), expected);
         QVERIFY(kit->modalsShown.isEmpty());
 
