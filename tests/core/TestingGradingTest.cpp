@@ -99,20 +99,59 @@ TEST(AnswerTimeSetting, ReadFromTheSettingFile)
     }
 }
 
-TEST(RunnerCaptions, QuestionNumbersAndPauses)
+TEST(RunnerCaptions, QuestionNumbers)
 {
     EXPECT_EQ(testrun::questionFrameCaption(7, 20), QString::fromUtf16(u"  Bo\u043fpoc \u043domep    7  "));
     EXPECT_EQ(testrun::questionFrameCaption(1, 1), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   1  "));
     EXPECT_EQ(testrun::questionWindowCaption(7), "  Вопрос № 7");
-    EXPECT_EQ(testrun::pausesLeftText(1), "У Вас есть еще 2 паузы");
-    EXPECT_EQ(testrun::pausesLeftText(3), "Это ваша последняя пауза");
+}
 
+TEST(RunnerPauses, ThreePausesEachBeforeTheNextQuestion)
+{
     TestRun run;
-    run.pausePending = true;
-    for (int taken : {0, 4})
-        EXPECT_FALSE(testrun::pauseDue((run.pausesTaken = taken, run)));
-    for (int taken : {1, 2, 3})
-        EXPECT_TRUE(testrun::pauseDue((run.pausesTaken = taken, run)));
+    // No pause asked for: none comes, the button stays usable.
+    testrun::PauseStep step = testrun::pauseBeforeQuestion(run);
+    EXPECT_FALSE(step.pauseNow);
+    EXPECT_TRUE(step.pauseButtonEnabled);
+
+    const QString messages[] = {"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза",
+                                "Это ваша последняя пауза"};
+    for (const QString& message : messages) {
+        testrun::requestPause(run);
+        step = testrun::pauseBeforeQuestion(run);
+        EXPECT_TRUE(step.pauseNow);
+        EXPECT_EQ(step.pausesLeftText, message);
+        EXPECT_FALSE(run.pausePending);
+        // The next question brings no second pause for the same press.
+        EXPECT_FALSE(testrun::pauseBeforeQuestion(run).pauseNow);
+    }
+    EXPECT_EQ(run.pausesTaken, 4);
+    EXPECT_FALSE(step.pauseButtonEnabled);
+}
+
+TEST(ErrorReview, OfferedAfterAWrongAnswerAsTheSettingAllows)
+{
+    AnswerLog wrong;
+    wrong.max = "1";
+    wrong.entry(1).vop = "Q1";
+    wrong.entry(1).otvUser = "2";
+    wrong.entry(1).otvVer = "1";
+    const AnswerLog allRight;
+    const QString course = knowntests::courseBankFile();
+    EXPECT_EQ(course, "sv9.jpg");
+
+    struct Case {
+        const AnswerLog& log;
+        int mode;
+        QString bank;
+        bool offered;
+    } cases[] = {
+        {wrong, 1, "T01_97.jpg", true}, {wrong, 1, course, true},      {wrong, 2, "T01_97.jpg", false},
+        {wrong, 3, "T01_97.jpg", true}, {wrong, 3, course, false},     {allRight, 1, "T01_97.jpg", false},
+        {allRight, 3, course, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(testrun::errorReviewOffered(c.log, c.mode, c.bank), c.offered) << c.mode << " " << c.bank.toStdString();
 }
 
 TEST(PictureZoom, StepsFloorAndToggle)

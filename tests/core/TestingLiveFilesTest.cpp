@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <atomic>
@@ -204,6 +205,21 @@ TEST(AnswerLogErrors, CompactsWrongAnswersInTheirOrder)
     AnswerLog allRight;
     allRight.max = "2";
     EXPECT_FALSE(allRight.hasWrongAnswer());
+}
+
+TEST(AnswerLogRemoval, AStaleLogGoesAndAMissingOneIsFine)
+{
+    TempDataFolder folder;
+    folder.writeLines("temp1.ini", {"first", "Ivan"});
+    EXPECT_TRUE(removeAnswerLog(folder.path("temp1.ini")).ok());
+    EXPECT_FALSE(folder.exists("temp1.ini"));
+    EXPECT_TRUE(removeAnswerLog(folder.path("temp1.ini")).ok());
+
+    // A folder in its place cannot be removed as a file: the failure names it.
+    QDir(folder.path("")).mkdir("temp1.ini");
+    const Status blocked = removeAnswerLog(folder.path("temp1.ini"));
+    ASSERT_FALSE(blocked.ok());
+    EXPECT_EQ(blocked.failure().file, folder.path("temp1.ini"));
 }
 
 TEST(LiveFilesConcurrency, AReaderNeverSeesAPartialFile)

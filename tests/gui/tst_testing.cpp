@@ -1,25 +1,24 @@
 // A student's road through a test: choice, introduction, runner with a pause
 // and a time-out, result, review of errors, the board; and an abandoned run.
 
+#include "core/testing/AnswerLog.h"
 #include "core/testing/TestCatalogue.h"
 #include "gui/common/SkinButton.h"
-#include "gui/testing/TestingModes.h"
 #include "gui/testing/BoardWindow.h"
 #include "gui/testing/ErrorReviewWindow.h"
-#include "gui/testing/IntroWindow.h"
-#include "gui/testing/PauseWindow.h"
-#include "gui/testing/PictureViewer.h"
-#include "gui/testing/ResultWindow.h"
+#include "gui/testing/PictureViewerWindow.h"
 #include "gui/testing/RunnerWindow.h"
-#include "gui/testing/TestChoiceWindow.h"
+#include "gui/testing/TestingFlow.h"
 #include "support/GuiTestKit.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -32,7 +31,7 @@ QStringList record(const QString& first, const QString& second, const QStringLis
     return lines;
 }
 
-QStringList signalsBank(int questions = 3)
+QStringList signalsBank(int questions = 3, const QString& longAnswer = {})
 {
     QStringList lines{"Банк вопросов", "start", "name", "Светофоры", "time", "0"};
     const char* texts[] = {"Какой огонь запрещает движение?", "Что проверяют при осмотре светофора?",
@@ -41,8 +40,8 @@ QStringList signalsBank(int questions = 3)
     for (int i = 0; i < questions; ++i) {
         lines << "temaname" << QStringLiteral("Тема %1").arg(i + 1) << "vop" << QString::fromUtf8(texts[i])
               << "otv1" << QStringLiteral("1верно %1").arg(i + 1) << "otv2" << "0неверно а" << "otv3"
-              << "0неверно б" << "otv4" << "0неверно в" << "otv5" << "0неверно г" << "ris"
-              << (i == 0 ? QStringLiteral("pic1") : QString());
+              << (longAnswer.isEmpty() ? QStringLiteral("0неверно б") : "0" + longAnswer) << "otv4" << "0неверно в"
+              << "otv5" << "0неверно г" << "ris" << (i == 0 ? QStringLiteral("pic1") : QString());
     }
     lines << "end";
     return lines;
@@ -54,10 +53,56 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The open top-level window with this objectName.
+template <typename Window = QWidget>
+Window* window(const QString& name)
+{
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->objectName() == name)
+            return qobject_cast<Window*>(candidate);
+    }
+    return nullptr;
+}
+
+QRadioButton* answerButton(QWidget* window, int number)
+{
+    return child<QRadioButton>(window, QStringLiteral("OTVET(%1)").arg(number));
+}
+
 // A click on the answer's round mark, where a radio button takes it.
 void clickAnswer(QRadioButton* answer)
 {
     QTest::mouseClick(answer, Qt::LeftButton, Qt::NoModifier, QPoint(8, answer->height() / 2));
+}
+
+// What a mouse sends for a double click: a click, then a second press that
+// arrives as a double click, then its release.
+void doubleClick(QWidget* widget)
+{
+    const QPoint centre = widget->rect().center();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QString labelText(QWidget* window, const QString& name)
+{
+    return child<QLabel>(window, name)->text();
+}
+
+QRect availableScreen()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Answers the confirmation window with its left (yes) or right (no) button.
+GuiTestKit::ModalAnswer confirm(bool yes, QString* question = nullptr)
+{
+    return [yes, question](QDialog& dialog) {
+        if (question)
+            *question = labelText(&dialog, "m1");
+        clickOn(child<SkinButton>(&dialog, yes ? "cmd1" : "cmd2"));
+    };
 }
 
 } // namespace
@@ -67,28 +112,29 @@ class TestingTest : public QObject {
 
 private:
     std::unique_ptr<GuiTestKit> kit;
+    std::unique_ptr<TestingFlow> flow;
     std::unique_ptr<QWidget> menu;
     int beeps = 0;
 
-    AppContext& context() { return *kit->context; }
     TestingState& testing() { return kit->state.testing; }
 
-    frmTestCh* openChoiceOfSignals()
+    QWidget* openChoiceOfSignals()
     {
-        auto* choice = qobject_cast<frmTestCh*>(modes::openTestChoice(kit->testing()));
-        choice->coMBO1->setCurrentIndex(1);
-        emit choice->coMBO1->activated(1);
+        QWidget* choice = flow->openTestChoice();
+        auto* list = child<QComboBox>(choice, "coMBO1");
+        list->setCurrentIndex(1);
+        emit list->activated(1);
         return choice;
     }
 
-    fullTST* startRun(frmTestCh* choice)
+    RunnerWindow* startRun(QWidget* choice)
     {
-        clickOn(choice->btnOK);
-        auto* intro = context().window<frmFullTest>("frmFullTest");
+        clickOn(child<SkinButton>(choice, "btnOK"));
+        QWidget* intro = window("frmFullTest");
         if (!intro)
             return nullptr;
-        clickOn(intro->cmdSTART);
-        auto* runner = context().window<fullTST>("fullTST");
+        clickOn(child<SkinButton>(intro, "cmdSTART"));
+        auto* runner = window<RunnerWindow>("fullTST");
         runner->systemBeep = [this] { ++beeps; };
         return runner;
     }
@@ -104,12 +150,21 @@ private:
         return lines.mid(at - 3, 48);
     }
 
+    AnswerLog answerLogFile() const
+    {
+        AnswerLog log;
+        readAnswerLog(kit->data.path("temp1.ini"), log);
+        return log;
+    }
+
 private slots:
     void init()
     {
         kit = std::make_unique<GuiTestKit>();
+        testing().shuffleDraw = ReseedingRandom([] { return 4242; });
+        flow = std::make_unique<TestingFlow>(kit->testing());
         menu = std::make_unique<QWidget>();
-        kit->context->mainMenu = menu.get();
+        connect(flow.get(), &TestingFlow::mainMenuRequested, menu.get(), &QWidget::show);
         beeps = 0;
         kit->data.writeStandardCatalogue();
         loadCatalogue(kit->data.path("jpg/14_15.jpg"), kit->state.testing.catalogue);
@@ -130,153 +185,160 @@ private slots:
 
     void cleanup()
     {
-        for (const QPointer<QWidget>& window : std::as_const(kit->context->windows))
-            delete window.data();
+        flow.reset();
         menu.reset();
+        qDeleteAll(QApplication::topLevelWidgets());
         kit.reset();
     }
 
     void choiceListsTheCatalogueAndDescribesTheChoice()
     {
-        auto* choice = qobject_cast<frmTestCh*>(modes::openTestChoice(kit->testing()));
-        QVERIFY(choice);
+        QWidget* choice = flow->openTestChoice();
+        QVERIFY(choice && choice->isVisible());
         QCOMPARE(choice->windowTitle(), "Выбор теста ");
-        QCOMPARE(choice->coMBO1->count(), 14);
+        QCOMPARE(child<QComboBox>(choice, "coMBO1")->count(), 14);
         QCOMPARE(testing().run.testName, "Проверка зависимостей");
-        QCOMPARE(choice->metDESCRIBE->text(),
+        QCOMPARE(labelText(choice, "metDESCRIBE"),
                  "Тест содержит вопросы по разделу 'Проверка зависимостей'. Во время прохождения теста вы можете "
                  "взять 3 паузы (пауза активируется после ответа на вопрос).");
-        QCOMPARE(choice->sbSTATUSBAR->text(), "Выберите название теста.");
+        QCOMPARE(labelText(choice, "sbSTATUSBAR"), "Выберите название теста.");
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Click});
 
         // The first bank does not exist here: a clear message, and the choice stays.
-        clickOn(choice->btnOK);
+        clickOn(child<SkinButton>(choice, "btnOK"));
         QCOMPARE(kit->modalsShown, QStringList{"frmINFO"});
         QVERIFY(choice->isVisible());
-        QVERIFY(!context().windows.value("frmFullTest"));
+        QVERIFY(!window("frmFullTest"));
 
-        clickOn(choice->btnEXIT);
+        // Esc is the way back to the menu, like the return button.
+        QTest::keyClick(choice, Qt::Key_Escape);
         settle();
         QVERIFY(menu->isVisible());
-        QVERIFY(!context().windows.value("frmTestCh"));
+        QVERIFY(!window("frmTestCh"));
     }
 
     void wholeRunWithPauseTimeOutAndErrorReview()
     {
-        frmTestCh* choice = openChoiceOfSignals();
-        clickOn(choice->btnOK);
-        auto* intro = context().window<frmFullTest>("frmFullTest");
+        QWidget* choice = openChoiceOfSignals();
+        clickOn(child<SkinButton>(choice, "btnOK"));
+        QWidget* intro = window("frmFullTest");
         QVERIFY(intro && intro->isVisible());
         QVERIFY(!choice->isVisible());
-        QCOMPARE(intro->LAB11->text(), "Светофоры");
+        QCOMPARE(labelText(intro, "LAB11"), "Светофоры");
         QCOMPARE(intro->windowTitle(), "Светофоры");
-        QVERIFY(intro->LABEL1->text().endsWith("на вопрос).  И так, готовы?"));
-        QVERIFY(intro->LABEL1->text().startsWith("Тест содержит вопросы по разделу 'Светофоры'"));
-        QVERIFY(!intro->cmdRETurn->isVisible());
+        QVERIFY(labelText(intro, "LABEL1").endsWith("на вопрос).  И так, готовы?"));
+        QVERIFY(labelText(intro, "LABEL1").startsWith("Тест содержит вопросы по разделу 'Светофоры'"));
+        QVERIFY(!child<SkinButton>(intro, "cmdRETurn")->isVisible());
 
-        clickOn(intro->cmdSTART);
-        auto* runner = context().window<fullTST>("fullTST");
+        clickOn(child<SkinButton>(intro, "cmdSTART"));
+        auto* runner = window<RunnerWindow>("fullTST");
         QVERIFY(runner && runner->isVisible());
         QVERIFY(!intro->isVisible());
         runner->systemBeep = [this] { ++beeps; };
+        auto* time = child<QLabel>(runner, "lblTime");
+        auto* pause = child<SkinButton>(runner, "btnPAUSE");
         const int first = testing().bank.order[0];
         QCOMPARE(runner->windowTitle(), "  Вопрос № 1");
-        QCOMPARE(runner->lblTime->text(), "0:60");
-        QCOMPARE(runner->lblTitle1->text(), QStringLiteral(" Тема: Тема %1").arg(first + 1));
-        QCOMPARE(runner->selectedAnswer(), 1);
+        QCOMPARE(time->text(), "0:60");
+        QCOMPARE(labelText(runner, "lblTitle1"), QStringLiteral(" Тема: Тема %1").arg(first + 1));
+        QVERIFY(answerButton(runner, 1)->isChecked());
         QCOMPARE(testing().run.pictureViewerOpen, first == 0);
         QVERIFY(kit->data.readLines("curr_test.ini").mid(8, 2) == QStringList({"curr", " 1 "}));
 
         // Question 1: the right answer, and a pause asked for meanwhile.
-        clickAnswer(runner->OTVET[rightAnswer() - 1]);
-        QVERIFY(runner->OTVET[rightAnswer() - 1]->styleSheet().contains("#800000"));
-        clickOn(runner->btnPAUSE);
+        clickAnswer(answerButton(runner, rightAnswer()));
+        QVERIFY(answerButton(runner, rightAnswer())->styleSheet().contains("#800000"));
+        clickOn(pause);
         QCOMPARE(runner->windowTitle(), "Пауза будет активирована после ответа на вопрос");
-        QVERIFY(!runner->btnPAUSE->isEnabled());
+        QVERIFY(!pause->isEnabled());
         QString pauseMessage;
+        QPoint pauseCentre;
         kit->answerNextModal([&](QDialog& dialog) {
-            auto& pause = static_cast<frmPAUSE&>(dialog);
-            pauseMessage = pause.metka2->text();
+            pauseMessage = labelText(&dialog, "Метка2");
+            pauseCentre = dialog.geometry().center();
             QVERIFY(!runner->isVisible());
-            clickOn(pause.komanda1);
+            clickOn(child<SkinButton>(&dialog, "Комманда1"));
         });
         kit->sounds->clearPlayed();
-        clickOn(runner->OKKEY);
+        clickOn(child<SkinButton>(runner, "OKKEY"));
         QCOMPARE(kit->modalsShown, QStringList{"frmPAUSE"});
         QCOMPARE(pauseMessage, "У Вас есть еще 2 паузы");
+        QVERIFY((pauseCentre - availableScreen().center()).manhattanLength() <= 2); // centred like every window
         QVERIFY(kit->sounds->played().contains(Effect::Pause));
         QCOMPARE(kit->sounds->played().last(), Effect::Click);
         QVERIFY(runner->isVisible());
-        QVERIFY(runner->btnPAUSE->isEnabled());
+        QVERIFY(pause->isEnabled());
         QCOMPARE(testing().run.correctCount, 1);
         QCOMPARE(runner->windowTitle(), "  Вопрос № 2");
-        QCOMPARE(runner->selectedAnswer(), 1);
+        QVERIFY(answerButton(runner, 1)->isChecked());
 
         // Question 2: the time runs out with answer 1 selected.
         const bool timeOutRight = rightAnswer() == 1;
         kit->sounds->clearPlayed();
         for (int tick = 1; tick <= 56; ++tick)
             runner->countdownTick();
-        QCOMPARE(runner->lblTime->text(), "0:04");
+        QCOMPARE(time->text(), "0:04");
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Tick});
         for (int tick = 57; tick <= 60; ++tick)
             runner->countdownTick();
-        QCOMPARE(runner->lblTime->text(), "0:00");
+        QCOMPARE(time->text(), "0:00");
         QCOMPARE(beeps, 0);
         runner->countdownTick();
         QCOMPARE(beeps, 1);
         QCOMPARE(testing().run.questionNumber, 3);
         QCOMPARE(testing().run.elapsedSeconds, 61);
-        QCOMPARE(runner->Frame2->title(), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   3  "));
+        QCOMPARE(child<QGroupBox>(runner, "Frame2")->title(), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   3  "));
 
         // Question 3, the last: a pause asked now is lost; a wrong answer by double click.
-        clickOn(runner->btnPAUSE);
+        clickOn(pause);
         const int wrong = wrongAnswer();
-        QTest::mouseDClick(runner->OTVET[wrong - 1], Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        QTest::mouseDClick(answerButton(runner, wrong), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
         QVERIFY(!runner->isVisible());
         QCOMPARE(kit->modalsShown, QStringList{"frmPAUSE"});
-        auto* result = context().window<frmFULLtestEND>("frmFULLtestEND");
+        QWidget* result = window("frmFULLtestEND");
         QVERIFY(result && result->isVisible());
 
         const int correct = timeOutRight ? 2 : 1;
         QCOMPARE(testing().run.correctCount, correct);
         QCOMPARE(result->windowTitle(), "Тест: Светофоры");
-        QCOMPARE(result->Label4->text(), correct == 2 ? "удовл." : "неуд.");
-        QCOMPARE(result->pecent_LAB->text(), correct == 2 ? "(66.7%)" : "(33.3%)");
-        QCOMPARE(result->LABEL5->text(), "1 мин");
-        QVERIFY(result->wrong->isVisible());
+        QCOMPARE(labelText(result, "Label4"), correct == 2 ? "удовл." : "неуд.");
+        QCOMPARE(labelText(result, "pecent_LAB"), correct == 2 ? "(66.7%)" : "(33.3%)");
+        QCOMPARE(labelText(result, "LABEL5"), "1 мин");
+        QVERIFY(child<SkinButton>(result, "wrong")->isVisible());
         const QStringList live = kit->data.readLines("curr_test.ini");
         QCOMPARE(live.mid(8), (QStringList{"curr", " 3 ", "ok", QStringLiteral(" %1 ").arg(correct), "ocenka",
                                            QStringLiteral(" %1 ").arg(testing().run.grade)}));
 
         // The review shows the wrong answers in the order asked.
-        clickOn(result->wrong);
-        auto* review = context().window<frmWRONG>("frmWRONG");
+        clickOn(child<SkinButton>(result, "wrong"));
+        auto* review = window<ErrorReviewWindow>("frmWRONG");
         QVERIFY(review && review->isVisible());
         QVERIFY(!result->isVisible());
+        auto* next = child<SkinButton>(review, "btnNEXT");
         QCOMPARE(review->errorCount(), 3 - correct);
-        QCOMPARE(review->Frame2->title(), "Ошибка № 1");
-        QVERIFY(!review->btnPREV->isVisible());
-        QCOMPARE(review->btnNEXT->isVisible(), correct == 1);
+        QCOMPARE(child<QGroupBox>(review, "Frame2")->title(), "Ошибка № 1");
+        QVERIFY(!child<SkinButton>(review, "btnPREV")->isVisible());
+        QCOMPARE(next->isVisible(), correct == 1);
         const AnswerEntry& lastError = testing().answerLog.entry(3 - correct);
         QCOMPARE(lastError.otvUser, QString::number(wrong));
         if (correct == 1) {
-            clickOn(review->btnNEXT);
-            QCOMPARE(review->Frame2->title(), "Ошибка № 2");
-            QVERIFY(review->btnPREV->isVisible());
-            QVERIFY(!review->btnNEXT->isVisible());
+            // A double click pages once.
+            doubleClick(next);
+            QCOMPARE(child<QGroupBox>(review, "Frame2")->title(), "Ошибка № 2");
+            QVERIFY(child<SkinButton>(review, "btnPREV")->isVisible());
+            QVERIFY(!next->isVisible());
         }
-        QVERIFY(review->OTVET[wrong - 1]->isChecked());
-        QVERIFY(review->OTVET[wrong - 1]->styleSheet().contains("#800000"));
-        QVERIFY(review->OTVET[lastError.otvVer.toInt() - 1]->styleSheet().contains("#008000"));
-        QCOMPARE(review->btnRIS->isVisible(), !lastError.ris.isEmpty());
+        QVERIFY(answerButton(review, wrong)->isChecked());
+        QVERIFY(answerButton(review, wrong)->styleSheet().contains("#800000"));
+        QVERIFY(answerButton(review, lastError.otvVer.toInt())->styleSheet().contains("#008000"));
+        QCOMPARE(child<SkinButton>(review, "btnRIS")->isVisible(), !lastError.ris.isEmpty());
 
-        clickOn(review->picEXit);
+        QTest::keyClick(review, Qt::Key_Escape);
         QVERIFY(result->isVisible());
 
         // Leaving stores the mark in the slot of "Светофоры" and in the user base.
         kit->sounds->clearPlayed();
-        clickOn(result->cmdEXIT);
+        clickOn(child<SkinButton>(result, "cmdEXIT"));
         settle();
         const QString mark = QString::number(testing().run.grade);
         QCOMPARE(kit->state.user.scores[2], mark);
@@ -286,19 +348,21 @@ private slots:
         QVERIFY(kit->data.readLines("jpg/2_17.jpg").contains(" 4 ")); // the other user keeps number form
         QCOMPARE(kit->sounds->played().first(), Effect::Close);
         QVERIFY(choice->isVisible());
-        QCOMPARE(choice->coMBO1->currentIndex(), 1);
-        QVERIFY(!context().windows.value("fullTST"));
-        QVERIFY(!context().windows.value("frmFullTest"));
-        QVERIFY(!context().windows.value("frmFULLtestEND"));
+        QCOMPARE(child<QComboBox>(choice, "coMBO1")->currentIndex(), 1);
+        QVERIFY(!window("fullTST"));
+        QVERIFY(!window("frmFullTest"));
+        QVERIFY(!window("frmFULLtestEND"));
     }
 
     void noTimeLimitAndThreePausesAtMost()
     {
         kit->data.writeLines("jpg/T01_97.jpg", signalsBank(5));
         kit->data.writeLines("jpg/14_16.jpg", {" 9 "});
-        fullTST* runner = startRun(openChoiceOfSignals());
-        QVERIFY(!runner->lblTime->isVisible());
-        QVERIFY(!runner->metka1->isVisible());
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        auto* time = child<QLabel>(runner, "lblTime");
+        auto* pause = child<SkinButton>(runner, "btnPAUSE");
+        QVERIFY(!time->isVisible());
+        QVERIFY(!child<QLabel>(runner, "Метка1")->isVisible());
         for (int tick = 0; tick < 600; ++tick)
             runner->countdownTick();
         QCOMPARE(testing().run.questionNumber, 1);
@@ -306,105 +370,183 @@ private slots:
 
         QStringList messages;
         for (int question = 1; question <= 4; ++question) {
-            QCOMPARE(runner->btnPAUSE->isEnabled(), question <= 3);
+            QCOMPARE(pause->isEnabled(), question <= 3);
             if (question <= 3) {
-                clickOn(runner->btnPAUSE);
+                clickOn(pause);
                 kit->answerNextModal([&](QDialog& dialog) {
-                    auto& pause = static_cast<frmPAUSE&>(dialog);
-                    messages << pause.metka2->text();
-                    clickOn(pause.komanda1);
+                    messages << labelText(&dialog, "Метка2");
+                    clickOn(child<SkinButton>(&dialog, "Комманда1"));
                 });
             }
             if (question == 4) // the setting is read anew before every question
                 kit->data.writeLines("jpg/14_16.jpg", {" 2 "});
-            clickOn(runner->OKKEY);
+            clickOn(child<SkinButton>(runner, "OKKEY"));
         }
         QCOMPARE(messages, (QStringList{"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза",
                                         "Это ваша последняя пауза"}));
         QCOMPARE(testing().run.pausesTaken, 4);
-        QVERIFY(!runner->btnPAUSE->isEnabled());
-        QCOMPARE(runner->Frame2->title(), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   5  "));
-        QVERIFY(runner->lblTime->isVisible());
-        QCOMPARE(runner->lblTime->text(), "1:60");
+        QVERIFY(!pause->isEnabled());
+        QCOMPARE(child<QGroupBox>(runner, "Frame2")->title(), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   5  "));
+        QVERIFY(time->isVisible());
+        QCOMPARE(time->text(), "1:60");
     }
 
-    void pictureOpensBesideTheQuestionAndZooms()
+    void aDoubleClickOnAnswerGivesOneAnswer()
+    {
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        doubleClick(child<SkinButton>(runner, "OKKEY"));
+        QCOMPARE(testing().run.questionNumber, 2);
+        const AnswerLog log = answerLogFile();
+        QCOMPARE(log.entry(1).otvUser, "1");
+        QCOMPARE(log.entry(2).otvUser, "0");
+        QCOMPARE(kit->data.readLines("curr_test.ini").mid(8, 2), (QStringList{"curr", " 2 "}));
+    }
+
+    void aNewRunDeletesTheAnswerLogOfTheLastOne()
+    {
+        kit->data.writeLines("temp1.ini", {"first", "Анна", "second", "Смирнова", "name", "Стрелки"});
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        QVERIFY(runner->isVisible());
+        QVERIFY(!kit->data.exists("temp1.ini"));
+        QCOMPARE(kit->data.readLines("curr_test.ini").mid(0, 6),
+                 (QStringList{"first", "Иван", "second", "Петров", "name", "Светофоры"}));
+    }
+
+    void allFiveAnswersShareTheLargestSizeThatFits()
+    {
+        const QString longAnswer =
+            QString("Проверяют исправность ламп, чистоту линз, крепление и видимость огней с установленного расстояния");
+        kit->data.writeLines("jpg/T01_97.jpg", signalsBank(1, longAnswer));
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        const QFont normal = QApplication::font(answerButton(runner, 1));
+        const QFont shown = answerButton(runner, 1)->font();
+        QVERIFY(shown.pointSize() < normal.pointSize());
+        for (int number = 2; number <= 5; ++number)
+            QCOMPARE(answerButton(runner, number)->font().pointSize(), shown.pointSize());
+        auto* longest = answerButton(runner, testing().bank.asked(0).answers[2] == longAnswer ? 3 : 1);
+        QCOMPARE(longest->text(), longAnswer);
+        // It fits beside its round mark, and would not one size larger.
+        QVERIFY(QFontMetrics(shown).horizontalAdvance(longAnswer) < longest->width() - 20);
+        QFont larger = shown;
+        larger.setPointSize(shown.pointSize() + 1);
+        QVERIFY(QFontMetrics(larger).horizontalAdvance(longAnswer) > longest->width() - 40);
+    }
+
+    void pictureViewerZoomsAndStaysInsideTheScreen()
     {
         testing().run.pictureName = "pic1";
-        auto* viewer = new PICview(kit->testing());
-        context().windows.insert("PICview", viewer);
+        auto* viewer = new PictureViewerWindow(kit->testing());
         viewer->open(nullptr);
         QVERIFY(testing().run.pictureViewerOpen);
+        auto* image = child<QLabel>(viewer, "Image1");
+        auto* zoomOut = child<QPushButton>(viewer, "comm1");
+        auto* zoomIn = child<QPushButton>(viewer, "comm2");
         QCOMPARE(viewer->zoomPercent(), 50);
-        QCOMPARE(viewer->Image1->size(), QSize(150, 75));
-        QCOMPARE(viewer->comm1->text(), "-"); // 150 px is narrow
-        clickOn(viewer->comm1);
-        clickOn(viewer->comm1);
+        QCOMPARE(image->size(), QSize(150, 75));
+        QCOMPARE(zoomOut->text(), "-"); // 150 px is narrow
+        clickOn(zoomOut);
+        clickOn(zoomOut);
         QCOMPARE(viewer->zoomPercent(), 30);
-        QVERIFY(!viewer->comm1->isEnabled());
-        QTest::mouseDClick(viewer->Image1, Qt::LeftButton);
+        QVERIFY(!zoomOut->isEnabled());
+        QTest::mouseDClick(image, Qt::LeftButton);
         QCOMPARE(viewer->zoomPercent(), 100);
-        QCOMPARE(viewer->Image1->size(), QSize(300, 150));
-        QCOMPARE(viewer->comm2->text(), "увеличить");
-        QVERIFY(!viewer->comm2->isEnabled());
+        QCOMPARE(image->size(), QSize(300, 150));
+        QCOMPARE(zoomIn->text(), "увеличить");
+        QVERIFY(!zoomIn->isEnabled());
         viewer->scrollCaption();
         QCOMPARE(viewer->windowTitle(), "исунок для самостоятельного ответа.    Р");
-        viewer->close();
+        QTest::keyClick(viewer, Qt::Key_Escape);
         QVERIFY(!testing().run.pictureViewerOpen);
+
+        // Beside its owner where it fits, otherwise moved inside the screen.
+        const QRect screen = availableScreen();
+        QWidget owner;
+        owner.setFixedSize(613, 446);
+        const QPoint places[] = {screen.topLeft() + QPoint(10, 10), screen.topRight() + QPoint(-613, 300),
+                                 screen.bottomRight() - QPoint(300, 100)};
+        for (const QPoint ownerAt : places) {
+            owner.move(ownerAt);
+            auto* beside = new PictureViewerWindow(kit->testing());
+            beside->open(&owner);
+            const QRect frame = beside->frameGeometry();
+            QVERIFY2(screen.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                             .arg(frame.width()).arg(frame.height())));
+            if (owner.frameGeometry().right() + 8 + frame.width() <= screen.right())
+                QCOMPARE(frame.topLeft(), owner.frameGeometry().topRight() + QPoint(8, 0));
+            beside->close();
+        }
 
         // A name leaving the picture folder is refused: a placeholder shows.
         testing().run.pictureName = "../2_17";
-        auto* refused = new PICview(kit->testing());
-        context().windows.insert("PICview", refused);
+        auto* refused = new PictureViewerWindow(kit->testing());
         refused->open(nullptr);
-        QCOMPARE(refused->Image1->size(), QSize(180, 100));
+        QCOMPARE(child<QLabel>(refused, "Image1")->size(), QSize(180, 100));
     }
 
-    void abandonedRunStoresNoMarkAndTheBoardShowsIt()
+    void closingTheRunnerAsksAndAnAbandonedRunStoresNoMark()
     {
-        frmTestCh* choice = openChoiceOfSignals();
-        fullTST* runner = startRun(choice);
+        QWidget* choice = openChoiceOfSignals();
+        RunnerWindow* runner = startRun(choice);
         QVERIFY(runner);
-        clickAnswer(runner->OTVET[rightAnswer() - 1]);
-        clickOn(runner->OKKEY);
+        clickAnswer(answerButton(runner, rightAnswer()));
+        clickOn(child<SkinButton>(runner, "OKKEY"));
+
+        // Declined: the run goes on and the earlier mark stays.
+        QString question;
+        kit->answerNextModal(confirm(false, &question));
+        QTest::keyClick(runner, Qt::Key_Escape);
+        QCOMPARE(kit->modalsShown, QStringList{"frmSURE"});
+        QCOMPARE(question, "Прервать тест? Прежняя оценка за этот тест будет потеряна.");
+        QVERIFY(runner->isVisible());
+        QCOMPARE(testing().run.questionNumber, 2);
+        QCOMPARE(kit->state.user.scores[2], "5");
+        QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "5"}));
+        QVERIFY(!window("frmFullTest")->isVisible());
+
+        kit->answerNextModal(confirm(true));
         runner->close();
-        auto* intro = context().window<frmFullTest>("frmFullTest");
+        QWidget* intro = window("frmFullTest");
         QVERIFY(intro->isVisible());
-        QVERIFY(intro->LABEL2->isVisible());
-        QVERIFY(intro->cmdRETurn->isVisible());
-        QVERIFY(!intro->cmdSTART->isVisible());
-        QVERIFY(!intro->cmdEXIT->isVisible());
-        QVERIFY(!intro->LABEL1->isVisible());
+        QVERIFY(child<QLabel>(intro, "LABEL2")->isVisible());
+        QVERIFY(child<SkinButton>(intro, "cmdRETurn")->isVisible());
+        QVERIFY(!child<SkinButton>(intro, "cmdSTART")->isVisible());
+        QVERIFY(!child<SkinButton>(intro, "cmdEXIT")->isVisible());
+        QVERIFY(!child<QLabel>(intro, "LABEL1")->isVisible());
         const QStringList live = kit->data.readLines("curr_test.ini");
         QCOMPARE(live.mid(8, 2), (QStringList{"curr", " 2 "}));
 
-        clickOn(intro->cmdRETurn);
+        clickOn(child<SkinButton>(intro, "cmdRETurn"));
         settle();
         QCOMPARE(kit->state.user.scores[2], "0");
         QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "0"}));
         QVERIFY(choice->isVisible());
-        QVERIFY(!context().windows.value("frmFullTest"));
-        clickOn(choice->btnEXIT);
+        QVERIFY(!window("frmFullTest"));
+        QVERIFY(!window("fullTST"));
+    }
 
+    void boardShowsTheMarksOfTheFourteenTests()
+    {
         kit->state.user.scores[1] = "4";
+        kit->state.user.scores[2] = "0";
         kit->state.user.scores[16] = "5";
-        kit->sounds->clearPlayed();
-        auto* board = qobject_cast<frmDOSTIG*>(modes::openBoard(kit->testing()));
-        QVERIFY(board);
+        QWidget* board = flow->openBoard();
+        QVERIFY(board && board->isVisible());
+        auto* names = child<QListWidget>(board, "SpiS1");
+        auto* marks = child<QListWidget>(board, "SpiS2");
         QCOMPARE(board->windowTitle(), "Доска почета пользователя: Петров  Иван");
-        QCOMPARE(board->metka2->text(), "Результаты пользователя: Петров  Иван");
-        QCOMPARE(board->SpiS1->count(), 14);
-        QCOMPARE(board->SpiS2->count(), 14);
-        QCOMPARE(board->SpiS1->item(13)->text(), "Тест по курсу");
-        QCOMPARE(board->SpiS2->item(0)->text(), "хорошо");
-        QCOMPARE(board->SpiS2->item(1)->text(), ""); // abandoned
-        QCOMPARE(board->SpiS2->item(2)->text(), "удовл.");
-        board->SpiS2->setCurrentRow(4);
-        QCOMPARE(board->SpiS1->currentRow(), 4);
+        QCOMPARE(labelText(board, "Метка2"), "Результаты пользователя: Петров  Иван");
+        QCOMPARE(names->count(), 14);
+        QCOMPARE(marks->count(), 14);
+        QCOMPARE(names->item(13)->text(), "Тест по курсу");
+        QCOMPARE(marks->item(0)->text(), "хорошо");
+        QCOMPARE(marks->item(1)->text(), ""); // abandoned
+        QCOMPARE(marks->item(2)->text(), "удовл.");
+        marks->setCurrentRow(4);
+        QCOMPARE(names->currentRow(), 4);
         QVERIFY(kit->sounds->played().isEmpty());
-        board->startTune();
+        qobject_cast<BoardWindow*>(board)->startTune();
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Board});
-        clickOn(board->comEXIT);
+        clickOn(child<SkinButton>(board, "comEXIT"));
         QCOMPARE(kit->sounds->played(), (QList<Effect>{Effect::Board, Effect::Close, Effect::Click}));
         QVERIFY(menu->isVisible());
     }
@@ -412,12 +554,13 @@ private slots:
     void aLostUserIsToldTheMarkWasNotStored()
     {
         kit->state.user.surname = "Сидоров";
-        frmTestCh* choice = openChoiceOfSignals();
-        fullTST* runner = startRun(choice);
+        QWidget* choice = openChoiceOfSignals();
+        RunnerWindow* runner = startRun(choice);
+        kit->answerNextModal(confirm(true));
         runner->close();
         const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
-        clickOn(context().window<frmFullTest>("frmFullTest")->cmdRETurn);
-        QCOMPARE(kit->modalsShown, QStringList{"frmINFO"});
+        clickOn(child<SkinButton>(window("frmFullTest"), "cmdRETurn"));
+        QCOMPARE(kit->modalsShown, (QStringList{"frmSURE", "frmINFO"}));
         QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
         QVERIFY(choice->isVisible());
     }

@@ -1,16 +1,17 @@
-// Student computers on real Samba shares, read through a FUSE mount the way
-// the teacher's computer reads them: one answers, one hangs, one is off.
+// Student computers on real Samba shares, polled through a FUSE mount the way
+// the teacher's console polls them: one answers, one hangs, one is off.
 
-#include "AbandonableRead.h"
 #include "SambaClassroom.h"
 
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
+#include "core/network/ConsolePage.h"
+#include "core/network/LiveValues.h"
+#include "core/network/RemoteBatch.h"
 #include "core/testing/AnswerLog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,23 +21,34 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Outcome = AbandonableRead::Outcome;
+using remote::Outcome;
 
 constexpr auto kReadTimeout = 2s;
-const QString kLiveFile = QStringLiteral("data\\") + datafiles::liveTestState();
-
-QMap<QString, QString> keyValues(const QStringList& lines)
-{
-    QMap<QString, QString> values;
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
-        values.insert(lines[i].trimmed(), lines[i + 1].trimmed());
-    return values;
-}
 
 bool writeLiveState(const QString& programFolder, const LiveHeader& header, int questionNumber)
 {
     return QDir().mkpath(programFolder + QStringLiteral("data"))
            && writeLiveTestState(DataRoot(programFolder).file(datafiles::liveTestState()), header, questionNumber);
+}
+
+// A row as the console shows it: number, surname, bar value/maximum, right
+// answers, current question, mark.
+std::vector<std::string> shown(const ConsoleRow& row)
+{
+    return {row.number.toStdString(),
+            row.surname.toStdString(),
+            QStringLiteral("%1/%2").arg(row.barValue).arg(row.barMaximum).toStdString(),
+            row.right.toStdString(),
+            row.current.toStdString(),
+            row.mark.toStdString()};
+}
+
+std::vector<Outcome> outcomes(const QList<remote::Result>& results)
+{
+    std::vector<Outcome> found;
+    for (const remote::Result& result : results)
+        found.push_back(result.outcome);
+    return found;
 }
 
 } // namespace
@@ -54,47 +66,49 @@ TEST(RealShares, AnsweringHungAndSwitchedOffComputersThroughTheMount)
     ASSERT_TRUE(started) << started.failure().describe().toStdString();
     const qint64 setUpMs = clock.elapsed();
 
+    NetworkMap map;
+    map.computerCount = 3;
+    for (int n = 1; n <= 3; ++n)
+        map.folders[n] = classroom.mountedFolder(n);
     LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("Светофоры"), 10, 3, 0};
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(writeLiveState(classroom.ownFolder(n), header, 4));
-    // Computer 3 answers one poll before it is switched off.
-    ASSERT_EQ(AbandonableRead(classroom.mountedFolder(3), kLiveFile).waitFor(kReadTimeout), Outcome::Read);
+    LiveTable live;
+    const QList<remote::Result> first = remote::runBatchAndWait(liveStateTasks(map), kReadTimeout);
+    ASSERT_EQ(outcomes(first), (std::vector{Outcome::Answered, Outcome::Answered, Outcome::Answered}));
+    applyLiveStates(map, first, live);
 
-    // Meanwhile computer 1's student finishes his test.
+    // Meanwhile computer 1's student finishes his test, 2 hangs and 3 is switched off.
     header.correctCount = 8;
     header.grade = 4;
     ASSERT_TRUE(writeLiveState(classroom.ownFolder(1), header, 10));
     ASSERT_TRUE(classroom.hang(2));
     ASSERT_TRUE(classroom.switchOff(3));
 
-    // One poll: the three reads run at once, each bounded by the time-out.
-    const QString folders[] = {classroom.mountedFolder(1), classroom.mountedFolder(2), classroom.mountedFolder(3)};
     clock.restart();
-    AbandonableRead answering(folders[0], kLiveFile);
-    AbandonableRead hung(folders[1], kLiveFile);
-    AbandonableRead off(folders[2], kLiveFile);
-    QStringList lines;
-    EXPECT_EQ(answering.waitFor(kReadTimeout, &lines), Outcome::Read);
-    const qint64 readMs = clock.elapsed();
-    EXPECT_EQ(off.waitFor(kReadTimeout), Outcome::Failed) << "a switched-off computer fails within the time-out";
-    EXPECT_EQ(hung.waitFor(kReadTimeout), Outcome::TimedOut);
+    const QList<remote::Result> second = remote::runBatchAndWait(liveStateTasks(map), kReadTimeout);
+    const qint64 pollMs = clock.elapsed();
+    EXPECT_EQ(outcomes(second), (std::vector{Outcome::Answered, Outcome::NoAnswer, Outcome::Failed}));
+    applyLiveStates(map, second, live);
+    const QList<ConsoleRow> rows = consolePageRows(ConsolePaging(3), live);
+    using Row = std::vector<std::string>;
+    EXPECT_EQ(shown(rows[0]), (Row{"№1", "Петров", "10/10", "8/10", "10", "4"}));
+    EXPECT_EQ(shown(rows[1]), (Row{"№2", "", "1/100", "", "", ""})) << "a hung computer shows as unreachable";
+    EXPECT_EQ(shown(rows[2]), (Row{"№3", "", "1/100", "", "", ""}));
 
-    const QMap<QString, QString> expected{
-        {QStringLiteral("first"), QStringLiteral("Иван")},   {QStringLiteral("second"), QStringLiteral("Петров")},
-        {QStringLiteral("name"), QStringLiteral("Светофоры")}, {QStringLiteral("max"), QStringLiteral("10")},
-        {QStringLiteral("curr"), QStringLiteral("10")},       {QStringLiteral("ok"), QStringLiteral("8")},
-        {QStringLiteral("ocenka"), QStringLiteral("4")}};
-    EXPECT_EQ(keyValues(lines), expected);
-
-    // Tear-down does not wait for the hung read, and ends it.
+    // Tear-down does not wait for the hung read, and ends it: computer 2's
+    // share then gets a read again, which fails.
     clock.restart();
     const Status stopped = classroom.stop();
     const qint64 tearDownMs = clock.elapsed();
     ASSERT_TRUE(stopped) << stopped.failure().describe().toStdString();
     EXPECT_EQ(classroom.leftovers().join(QStringLiteral(", ")).toStdString(), "");
-    EXPECT_NE(hung.waitFor(10s), Outcome::TimedOut) << "the read of the stopped computer still blocks";
+    Outcome hungAfterStop = Outcome::NoAnswer;
+    for (int attempt = 0; attempt < 10 && hungAfterStop == Outcome::NoAnswer; ++attempt)
+        hungAfterStop = remote::runBatchAndWait(liveStateTasks(map), 1s).at(1).outcome;
+    EXPECT_EQ(hungAfterStop, Outcome::Failed) << "the read of the stopped computer still blocks";
 
     RecordProperty("set_up_ms", static_cast<int>(setUpMs));
-    RecordProperty("reachable_read_ms", static_cast<int>(readMs));
+    RecordProperty("poll_ms", static_cast<int>(pollMs));
     RecordProperty("tear_down_ms", static_cast<int>(tearDownMs));
 }

@@ -2,6 +2,7 @@
 
 #include "core/shell/AppState.h"
 #include "gui/common/AppContext.h"
+#include "gui/network/NetworkContext.h"
 #include "gui/reader/ReaderContext.h"
 #include "gui/testing/TestingContext.h"
 #include "platform/SoundEffects.h"
@@ -29,6 +30,7 @@ public:
     // What the testing and reader windows are given over this state.
     TestingContext testing() { return {*context, state.user, state.testing}; }
     ReaderContext reader() { return {*context, state.user, state.reader}; }
+    NetworkContext network() { return {*context, state.user, state.testing, state.network}; }
 
     // The next modal window is handed to the next answer; with none queued
     // it is closed as a plain accept. Every modal window is recorded.

@@ -15,6 +15,11 @@ inline QString answerTime() { return QStringLiteral("jpg\\14_16.jpg"); }
 inline QString errorDisplay() { return QStringLiteral("jpg\\sv10.jpg"); }
 inline QString liveTestState() { return QStringLiteral("curr_test.ini"); }
 inline QString answerLog() { return QStringLiteral("temp1.ini"); }
+inline QString networkMap() { return QStringLiteral("net.ini"); }
+
+// A question bank named by the catalogue, and a question's picture by its name.
+inline QString questionBank(const QString& bankFile) { return QStringLiteral("jpg\\") + bankFile; }
+inline QString questionPicture(const QString& name) { return QStringLiteral("jpg\\") + name + QStringLiteral(".jpg"); }
 
 // The course and the documents of the help and about windows.
 inline QString contents() { return QStringLiteral("soderjanie.txt"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/CommonState.h"
+#include "core/network/NetworkState.h"
 #include "core/reader/ReaderState.h"
 #include "core/testing/TestingState.h"
 #include "core/users/UserSession.h"
@@ -13,4 +14,5 @@ struct AppState {
     UserSession user;
     TestingState testing;
     ReaderState reader;
+    NetworkState network;
 };

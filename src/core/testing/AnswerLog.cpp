@@ -3,6 +3,8 @@
 #include "core/common/LineFile.h"
 #include "core/common/NumberForm.h"
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -148,4 +150,12 @@ QStringList liveTestStateLines(const LiveHeader& header, int questionNumber)
 bool writeLiveTestState(const QString& path, const LiveHeader& header, int questionNumber)
 {
     return linefile::write(path, liveTestStateLines(header, questionNumber));
+}
+
+Status removeAnswerLog(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || file.remove())
+        return {};
+    return Failure{QStringLiteral("Не удалось удалить журнал ответов прежнего теста: ") + file.errorString(), path};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +60,11 @@ struct AnswerLog {
 // The answer log file: the header, then one block per question of the run.
 QStringList answerLogLines(const LiveHeader& header, const AnswerLog& log);
 bool writeAnswerLog(const QString& path, const LiveHeader& header, const AnswerLog& log);
+
+// Deletes the answer log a finished or abandoned run left behind, so that a
+// teacher's watch never reads the answers of two runs as one. A log that is
+// not there is fine; one that stays is a failure.
+Status removeAnswerLog(const QString& path);
 
 // Reads an answer log file into `log` without emptying it first: a file cut
 // short leaves later entries as they were, a missing one leaves all of it.

@@ -105,6 +105,11 @@ const KnownTest& at(int slot)
     return kTests[qBound(1, slot, kCount) - 1];
 }
 
+QString courseBankFile()
+{
+    return QString::fromUtf16(at(kCount).bankFile);
+}
+
 std::optional<QString> descriptionByTitle(const QString& title)
 {
     return describe(title, &KnownTest::title);

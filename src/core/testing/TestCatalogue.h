@@ -58,4 +58,7 @@ const KnownTest& at(int slot); // 1..14
 std::optional<QString> descriptionByTitle(const QString& title);
 std::optional<QString> descriptionByBankFile(const QString& bankFile);
 
+// The bank of the test over the whole course, the last of the 14.
+QString courseBankFile();
+
 } // namespace knowntests

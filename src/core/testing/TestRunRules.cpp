@@ -60,10 +60,7 @@ LiveHeader liveHeader(const UserSession& user, const TestingState& testing)
             testing.bank.count(), testing.run.correctCount, testing.run.grade};
 }
 
-bool pauseDue(const TestRun& run)
-{
-    return run.pausePending && run.pausesTaken >= 1 && run.pausesTaken <= 3;
-}
+namespace {
 
 QString pausesLeftText(int pausesTaken)
 {
@@ -77,6 +74,35 @@ QString pausesLeftText(int pausesTaken)
     default:
         return {};
     }
+}
+
+} // namespace
+
+void requestPause(TestRun& run)
+{
+    ++run.pausesTaken;
+    run.pausePending = true;
+}
+
+PauseStep pauseBeforeQuestion(TestRun& run)
+{
+    PauseStep step;
+    if (run.pausePending && run.pausesTaken >= 1 && run.pausesTaken <= 3) {
+        step.pauseNow = true;
+        step.pausesLeftText = pausesLeftText(run.pausesTaken);
+        run.pausePending = false;
+    }
+    if (run.pausesTaken == 3)
+        run.pausesTaken = 4;
+    step.pauseButtonEnabled = run.pausesTaken < 3;
+    return step;
+}
+
+bool errorReviewOffered(const AnswerLog& log, int showErrorsMode, const QString& bankFile)
+{
+    if (showErrorsMode == 2 || (showErrorsMode == 3 && bankFile == knowntests::courseBankFile()))
+        return false;
+    return log.hasWrongAnswer();
 }
 
 QString questionFrameCaption(int number, int count)

@@ -26,10 +26,23 @@ void finish(TestRun& run);
 
 LiveHeader liveHeader(const UserSession& user, const TestingState& testing);
 
-// Whether a pause is due before the question about to be shown.
-bool pauseDue(const TestRun& run);
-// The pause window's message for the pause being taken.
-QString pausesLeftText(int pausesTaken);
+// The pause button: the press counts at once, the pause itself comes
+// before the next question.
+void requestPause(TestRun& run);
+
+// What happens about pauses before a question is shown.
+struct PauseStep {
+    bool pauseNow = false;    // the pause window comes first
+    QString pausesLeftText;   // its message, when it comes
+    bool pauseButtonEnabled = false;
+};
+// Takes the pending pause, if one is due, and uses the third one up.
+PauseStep pauseBeforeQuestion(TestRun& run);
+
+// Whether the result window offers the review of errors: only after a wrong
+// answer, and as the show-errors setting allows (1 always, 2 never, 3 all
+// but the course test).
+bool errorReviewOffered(const AnswerLog& log, int showErrorsMode, const QString& bankFile);
 
 // Frame caption over the question: the last question has one space less.
 QString questionFrameCaption(int number, int count);

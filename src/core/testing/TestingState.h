@@ -2,6 +2,7 @@
 
 #include "core/testing/AnswerLog.h"
 #include "core/testing/QuestionBank.h"
+#include "core/testing/RandomDraw.h"
 #include "core/testing/TestCatalogue.h"
 
 #include <QString>
@@ -29,4 +30,5 @@ struct TestingState {
     TestRun run;
     QuestionBank bank;
     AnswerLog answerLog;
+    UniformDraw shuffleDraw = ReseedingRandom(); // tests put a seeded one here
 };

@@ -50,11 +50,6 @@ void SkinnedFrame::addCornerButtons()
     connect(close_, &PictureButton::clicked, this, &SkinnedFrame::closeClicked);
 }
 
-void SkinnedFrame::centreOnScreen()
-{
-    centreOnScreen(window_);
-}
-
 void SkinnedFrame::centreOnScreen(QWidget* window)
 {
     const QRect area = availableArea(window);

@@ -26,8 +26,8 @@ public:
     PictureButton* minimiseButton() const { return minimise_; }
     PictureButton* closeButton() const { return close_; }
 
-    void centreOnScreen();
-    // The same for a window with a frame of the window manager's.
+    void centreOnScreen() { centreOnScreen(window_); }
+    // The same rule for a window that keeps its title bar and takes no frame.
     static void centreOnScreen(QWidget* window);
 
     // Shows the window again the way a user expects after it was hidden:

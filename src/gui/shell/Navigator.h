@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/reader/ReaderContext.h"
-#include "gui/reader/ReaderFlow.h"
 #include "gui/testing/TestingContext.h"
 
 #include <QObject>
@@ -10,6 +9,9 @@
 struct AppState;
 class IdentificationWindow;
 class MainMenuWindow;
+class TestingFlow;
+class NetworkFlow;
+class ReaderFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -20,6 +22,10 @@ public:
 
     TestingContext& testing() { return testing_; }
     ReaderContext& reader() { return reader_; }
+
+    // The network console and its windows; the administration window opens
+    // the console, and gets the teacher back when it closes.
+    NetworkFlow& network() { return *network_; }
 
     // Wires the main menu's mode buttons to the windows they open.
     void attachMainMenu(MainMenuWindow* menu);
@@ -34,7 +40,9 @@ private:
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
-    ReaderFlow readerFlow_;
+    ReaderFlow* readerFlow_;
+    TestingFlow* testingFlow_;
+    NetworkFlow* network_;
     QPointer<MainMenuWindow> menu_;
     QPointer<IdentificationWindow> identification_;
 };

@@ -1,22 +1,17 @@
 #include "gui/testing/BoardWindow.h"
 
-#include "core/users/UserSession.h"
 #include "core/testing/Grading.h"
 #include "core/testing/TestCatalogue.h"
-#include "gui/common/Backdrop.h"
-#include "gui/common/PictureButton.h"
+#include "core/users/UserSession.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/common/WindowDrag.h"
-#include "gui/testing/TestingContext.h"
+#include "gui/common/SkinnedFrame.h"
 #include "platform/SoundEffects.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -32,13 +27,14 @@ const QString kListStyle = QStringLiteral(
 
 } // namespace
 
-frmDOSTIG::frmDOSTIG(const TestingContext& context)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+BoardWindow::BoardWindow(const TestingContext& context)
+    : QWidget(nullptr, Qt::Window)
     , context_(context)
 {
     setObjectName(QStringLiteral("frmDOSTIG"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
+    auto* frame = new SkinnedFrame(this, context_.app, kTitleBand);
 
     const UserSession& user = context_.user;
     const QString who = user.surname + QStringLiteral("  ") + user.firstName;
@@ -50,84 +46,81 @@ frmDOSTIG::frmDOSTIG(const TestingContext& context)
     title->setStyleSheet(QStringLiteral("color:#e8eef8;font-weight:bold;"));
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    metka2 = new QLabel(QStringLiteral("Результаты пользователя: ") + who, this);
-    metka2->setObjectName(QStringLiteral("Метка2"));
-    metka2->setStyleSheet(QStringLiteral("color:#ffd54a;font-size:13pt;font-weight:bold;"));
-    metka2->setGeometry(20, kTitleBand + 8, kWidth - 40, 30);
+    auto* heading = new QLabel(QStringLiteral("Результаты пользователя: ") + who, this);
+    heading->setObjectName(QStringLiteral("Метка2"));
+    heading->setStyleSheet(QStringLiteral("color:#ffd54a;font-size:13pt;font-weight:bold;"));
+    heading->setGeometry(20, kTitleBand + 8, kWidth - 40, 30);
 
-    SpiS1 = new QListWidget(this);
-    SpiS1->setObjectName(QStringLiteral("SpiS1"));
-    SpiS2 = new QListWidget(this);
-    SpiS2->setObjectName(QStringLiteral("SpiS2"));
-    for (QListWidget* list : {SpiS1, SpiS2}) {
+    testNames_ = new QListWidget(this);
+    testNames_->setObjectName(QStringLiteral("SpiS1"));
+    markWords_ = new QListWidget(this);
+    markWords_->setObjectName(QStringLiteral("SpiS2"));
+    for (QListWidget* list : {testNames_, markWords_}) {
         list->setStyleSheet(kListStyle);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     const int listTop = kTitleBand + 46;
     const int listHeight = 14 * 20 + 6;
-    SpiS1->setGeometry(20, listTop, 410, listHeight);
-    SpiS2->setGeometry(438, listTop, kWidth - 458, listHeight);
+    testNames_->setGeometry(20, listTop, 410, listHeight);
+    markWords_->setGeometry(438, listTop, kWidth - 458, listHeight);
     for (int slot = 1; slot <= knowntests::kCount; ++slot) {
-        SpiS1->addItem(QString::fromUtf16(knowntests::at(slot).boardRow));
-        SpiS2->addItem(markWord(user.scores[slot]));
+        testNames_->addItem(QString::fromUtf16(knowntests::at(slot).boardRow));
+        markWords_->addItem(markWord(user.scores[slot]));
     }
     // The name and its mark are highlighted together.
-    connect(SpiS1, &QListWidget::currentRowChanged, SpiS2, [this](int row) { SpiS2->setCurrentRow(row); });
-    connect(SpiS2, &QListWidget::currentRowChanged, SpiS1, [this](int row) { SpiS1->setCurrentRow(row); });
+    connect(testNames_, &QListWidget::currentRowChanged, markWords_, qOverload<int>(&QListWidget::setCurrentRow));
+    connect(markWords_, &QListWidget::currentRowChanged, testNames_, qOverload<int>(&QListWidget::setCurrentRow));
 
-    comEXIT = new SkinButton(context_.app.skinFolder(), QStringLiteral("DOSTIG"), QStringLiteral("return"),
-                             QStringLiteral("Вернуться"), this);
-    comEXIT->setObjectName(QStringLiteral("comEXIT"));
+    returnButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("DOSTIG"), QStringLiteral("return"),
+                                   QStringLiteral("Вернуться"), this);
+    returnButton_->setObjectName(QStringLiteral("comEXIT"));
     auto* skins = new SkinSet(this);
-    skins->add(comEXIT);
-    comEXIT->showNormalBitmap();
-    comEXIT->move(kWidth - comEXIT->width() - 20, kHeight - comEXIT->height() - 14);
-    connect(comEXIT, &SkinButton::clicked, this, &frmDOSTIG::leave);
+    skins->add(returnButton_);
+    returnButton_->showNormalBitmap();
+    returnButton_->move(kWidth - returnButton_->width() - 20, kHeight - returnButton_->height() - 14);
+    connect(returnButton_, &SkinButton::clicked, this, &BoardWindow::leave);
 
-    const CornerButtons corner = CornerButtons::attach(this);
-    connect(corner.minimise, &PictureButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Click);
-        showMinimized();
-    });
-    connect(corner.close, &PictureButton::clicked, this, [this] {
+    frame->addCornerButtons();
+    connect(frame, &SkinnedFrame::closeClicked, this, [this] {
         context_.app.sounds.play(Effect::Close);
         leave();
     });
-    new WindowDrag(this, {metka2});
+    frame->addDragAreas({heading});
 
-    TIMer = new QTimer(this);
-    TIMer->setObjectName(QStringLiteral("TIMer"));
-    TIMer->setSingleShot(true);
-    TIMer->setInterval(1000);
-    connect(TIMer, &QTimer::timeout, this, &frmDOSTIG::startTune);
-    TIMer->start();
+    tuneTimer_ = new QTimer(this);
+    tuneTimer_->setObjectName(QStringLiteral("TIMer"));
+    tuneTimer_->setSingleShot(true);
+    tuneTimer_->setInterval(1000);
+    connect(tuneTimer_, &QTimer::timeout, this, &BoardWindow::startTune);
+    tuneTimer_->start();
 
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    frame->centreOnScreen();
 }
 
-void frmDOSTIG::startTune()
+void BoardWindow::startTune()
 {
-    TIMer->stop();
+    tuneTimer_->stop();
     context_.app.sounds.play(Effect::Board);
 }
 
-void frmDOSTIG::leave()
+void BoardWindow::leave()
 {
     context_.app.sounds.play(Effect::Close);
     close();
 }
 
-void frmDOSTIG::closeEvent(QCloseEvent* event)
+void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    TIMer->stop();
+    tuneTimer_->stop();
     context_.app.sounds.play(Effect::Click); // ends the looping tune
-    context_.app.showMainMenu();
+    emit closed();
     event->accept();
 }
 
-void frmDOSTIG::paintEvent(QPaintEvent*)
+void BoardWindow::keyPressEvent(QKeyEvent* event)
 {
-    QPainter painter(this);
-    backdrop::paint(painter, rect(), kTitleBand);
+    if (event->key() == Qt::Key_Escape)
+        returnButton_->click();
+    else
+        QWidget::keyPressEvent(event);
 }

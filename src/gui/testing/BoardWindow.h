@@ -1,35 +1,37 @@
 #pragma once
 
+#include "gui/testing/TestingContext.h"
+
 #include <QWidget>
 
-#include "gui/testing/TestingContext.h"
-class QLabel;
 class QListWidget;
 class QTimer;
 class SkinButton;
 
 // The signed-in user's marks for the 14 tests of the course.
-class frmDOSTIG : public QWidget {
+class BoardWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmDOSTIG(const TestingContext& context);
-
-    QLabel* metka2;
-    QListWidget* SpiS1;
-    QListWidget* SpiS2;
-    SkinButton* comEXIT;
-    QTimer* TIMer;
+    explicit BoardWindow(const TestingContext& context);
 
 public slots:
-    // One second after opening the board's tune starts, looping.
+    // One second after opening the board's tune starts, looping; the
+    // timer's handler, which tests call.
     void startTune();
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void leave();
 
     TestingContext context_;
+    QListWidget* testNames_;
+    QListWidget* markWords_;
+    SkinButton* returnButton_;
+    QTimer* tuneTimer_;
 };

@@ -1,22 +1,18 @@
 #include "gui/testing/ErrorReviewWindow.h"
 
 #include "core/common/DataFiles.h"
-#include "gui/testing/QuestionFrames.h"
-
 #include "core/testing/AnswerLog.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/testing/TestingContext.h"
-#include "gui/testing/TestWindows.h"
+#include "gui/common/SkinnedFrame.h"
 #include "platform/SoundEffects.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -35,111 +31,112 @@ int answerNumber(const QString& text)
 
 } // namespace
 
-frmWRONG::frmWRONG(const TestingContext& context, QWidget* resultWindow)
+ErrorReviewWindow::ErrorReviewWindow(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , context_(context)
-    , resultWindow_(resultWindow)
+    , frames_(QuestionFrames::build(this, kWidth, 42, kWidth - 50))
 {
     setObjectName(QStringLiteral("frmWRONG"));
     setWindowTitle(QStringLiteral("Просмотр ошибок в тесте"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
 
-    const QuestionFrames frames = QuestionFrames::build(this, kWidth, 42, kWidth - 50);
-    Frame2 = frames.questionFrame;
-    QESTION = frames.question;
-    Frame3 = frames.answerFrame;
-    answers_ = frames.answerGroup;
-    OTVET = frames.answers;
-    lbTema = new QLabel(Frame2);
-    lbTema->setObjectName(QStringLiteral("lbTema"));
-    lbTema->setStyleSheet(QStringLiteral("color:#404060;font-style:italic;"));
-    lbTema->setGeometry(10, 22, kWidth - 36, 18);
+    topicLabel_ = new QLabel(frames_.questionFrame);
+    topicLabel_->setObjectName(QStringLiteral("lbTema"));
+    topicLabel_->setStyleSheet(QStringLiteral("color:#404060;font-style:italic;"));
+    topicLabel_->setGeometry(10, 22, kWidth - 36, 18);
 
-    metka1 = new QLabel(QStringLiteral("Красным цветом выделен данный вами ответ, зеленым - верный."), this);
-    metka1->setObjectName(QStringLiteral("Метка1"));
-    metka1->setGeometry(12, 330, kWidth - 24, 22);
+    auto* legend = new QLabel(QStringLiteral("Красным цветом выделен данный вами ответ, зеленым - верный."), this);
+    legend->setObjectName(QStringLiteral("Метка1"));
+    legend->setGeometry(12, 330, kWidth - 24, 22);
 
-    auto* skins = new SkinSet(this);
-    const auto addButton = [&](const QString& objectName, const QString& bitmap, const QString& caption) {
-        auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), bitmap, caption, this);
-        button->setObjectName(objectName);
-        skins->add(button);
-        button->showNormalBitmap();
-        return button;
-    };
-    btnPREV = addButton(QStringLiteral("btnPREV"), QStringLiteral("prev"), QStringLiteral("Назад"));
-    btnNEXT = addButton(QStringLiteral("btnNEXT"), QStringLiteral("next"), QStringLiteral("Далее"));
-    btnRIS = addButton(QStringLiteral("btnRIS"), QStringLiteral("ris"), QStringLiteral("Рисунок"));
-    picEXit = addButton(QStringLiteral("picEXit"), QStringLiteral("return"), QStringLiteral("Вернуться"));
-    const int top = kHeight - btnPREV->height() - 18;
-    btnPREV->move(12, top);
-    btnNEXT->move(btnPREV->x() + btnPREV->width() + 10, top);
-    btnRIS->move(btnNEXT->x() + btnNEXT->width() + 10, top);
-    picEXit->move(kWidth - picEXit->width() - 12, top);
+    skins_ = new SkinSet(this);
+    previousButton_ = addButton(QStringLiteral("btnPREV"), QStringLiteral("prev"), QStringLiteral("Назад"));
+    nextButton_ = addButton(QStringLiteral("btnNEXT"), QStringLiteral("next"), QStringLiteral("Далее"));
+    pictureButton_ = addButton(QStringLiteral("btnRIS"), QStringLiteral("ris"), QStringLiteral("Рисунок"));
+    returnButton_ = addButton(QStringLiteral("picEXit"), QStringLiteral("return"), QStringLiteral("Вернуться"));
+    const int top = kHeight - previousButton_->height() - 18;
+    previousButton_->move(12, top);
+    nextButton_->move(previousButton_->x() + previousButton_->width() + 10, top);
+    pictureButton_->move(nextButton_->x() + nextButton_->width() + 10, top);
+    returnButton_->move(kWidth - returnButton_->width() - 12, top);
 
-    connect(btnNEXT, &SkinButton::clicked, this, [this] { page(+1); });
-    connect(btnPREV, &SkinButton::clicked, this, [this] { page(-1); });
-    connect(btnRIS, &SkinButton::clicked, this, &frmWRONG::showPicture);
-    connect(picEXit, &SkinButton::clicked, this, [this] {
+    connect(nextButton_, &SkinButton::clicked, this, [this] { page(+1); });
+    connect(previousButton_, &SkinButton::clicked, this, [this] { page(-1); });
+    connect(pictureButton_, &SkinButton::clicked, this, &ErrorReviewWindow::showPicture);
+    connect(returnButton_, &SkinButton::clicked, this, [this] {
         context_.app.sounds.play(Effect::Click);
         close();
     });
 
     AnswerLog& log = context_.testing.answerLog;
-    readAnswerLog(context_.app.data().file(datafiles::answerLog()), log);
+    if (!readAnswerLog(context_.app.data().file(datafiles::answerLog()), log))
+        qWarning("the answer log could not be read again; the review shows the run as kept in memory");
     errorCount_ = log.keepOnlyErrors();
     errorNumber_ = 1;
     showError();
-
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    SkinnedFrame::centreOnScreen(this);
 }
 
-void frmWRONG::showError()
+SkinButton* ErrorReviewWindow::addButton(const QString& objectName, const QString& bitmap, const QString& caption)
+{
+    auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), bitmap, caption, this);
+    button->setObjectName(objectName);
+    skins_->add(button);
+    button->showNormalBitmap();
+    return button;
+}
+
+void ErrorReviewWindow::showError()
 {
     const AnswerLog& log = context_.testing.answerLog;
     const AnswerEntry& entry = log.entry(errorNumber_);
-    btnPREV->setVisible(errorNumber_ != 1);
-    btnNEXT->setVisible(errorNumber_ < AnswerLog::kEntries && !log.entry(errorNumber_ + 1).vop.isEmpty());
-    Frame2->setTitle(QStringLiteral("Ошибка № ") + QString::number(errorNumber_));
-    lbTema->setText(QStringLiteral("Тема: ") + entry.tema);
-    QESTION->setText(entry.vop);
-    for (int i = 0; i < 5; ++i)
-        testwindows::showAnswer(OTVET[i], entry.otv[i]);
+    previousButton_->setVisible(errorNumber_ != 1);
+    nextButton_->setVisible(errorNumber_ < AnswerLog::kEntries && !log.entry(errorNumber_ + 1).vop.isEmpty());
+    frames_.questionFrame->setTitle(QStringLiteral("Ошибка № ") + QString::number(errorNumber_));
+    topicLabel_->setText(QStringLiteral("Тема: ") + entry.tema);
+    frames_.question->setText(entry.vop);
+    frames_.showAnswers(entry.otv);
 
     const int chosen = answerNumber(entry.otvUser);
     const int right = answerNumber(entry.otvVer);
-    answers_->setExclusive(false);
+    frames_.answerGroup->setExclusive(false);
     for (int i = 0; i < 5; ++i)
-        OTVET[i]->setChecked(i + 1 == chosen);
-    answers_->setExclusive(true);
+        frames_.answers[i]->setChecked(i + 1 == chosen);
+    frames_.answerGroup->setExclusive(true);
     for (int i = 0; i < 5; ++i) {
         const QString colour = i + 1 == right ? kRightColour : i + 1 == chosen ? kChosenColour : QString();
-        OTVET[i]->setStyleSheet(colour.isEmpty() ? QString() : QStringLiteral("color:%1;").arg(colour));
+        frames_.answers[i]->setStyleSheet(colour.isEmpty() ? QString() : QStringLiteral("color:%1;").arg(colour));
     }
-    btnRIS->setVisible(!entry.ris.isEmpty());
+    pictureButton_->setVisible(!entry.ris.isEmpty());
 }
 
-void frmWRONG::page(int step)
+void ErrorReviewWindow::page(int step)
 {
     context_.app.sounds.play(Effect::Click);
-    testwindows::closePicture(context_);
+    emit pictureDismissed();
     errorNumber_ = qBound(1, errorNumber_ + step, AnswerLog::kEntries);
     showError();
 }
 
-void frmWRONG::showPicture()
+void ErrorReviewWindow::showPicture()
 {
     context_.app.sounds.play(Effect::Click);
     context_.testing.run.pictureName = context_.testing.answerLog.entry(errorNumber_).ris;
-    testwindows::openPicture(context_, this);
+    emit pictureRequested();
 }
 
-void frmWRONG::closeEvent(QCloseEvent* event)
+void ErrorReviewWindow::closeEvent(QCloseEvent* event)
 {
-    testwindows::closePicture(context_);
-    if (resultWindow_)
-        resultWindow_->show();
+    emit pictureDismissed();
+    emit closed();
     event->accept();
+}
+
+void ErrorReviewWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        returnButton_->click();
+    else
+        QWidget::keyPressEvent(event);
 }

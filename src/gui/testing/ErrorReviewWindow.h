@@ -1,50 +1,49 @@
 #pragma once
 
-#include <QPointer>
+#include "gui/testing/QuestionFrames.h"
+#include "gui/testing/TestingContext.h"
+
 #include <QWidget>
 
-#include <array>
-
-#include "gui/testing/TestingContext.h"
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
-class QRadioButton;
 class SkinButton;
+class SkinSet;
 
 // Pages through the wrongly answered questions of the run just finished:
 // the chosen answer in red, the right one in green.
-class frmWRONG : public QWidget {
+class ErrorReviewWindow : public QWidget {
     Q_OBJECT
 public:
-    // `resultWindow` comes back when the review closes.
-    frmWRONG(const TestingContext& context, QWidget* resultWindow);
+    explicit ErrorReviewWindow(const TestingContext& context);
 
     int errorNumber() const { return errorNumber_; }
     int errorCount() const { return errorCount_; }
 
-    QGroupBox* Frame2;
-    QLabel* lbTema;
-    QLabel* QESTION;
-    QGroupBox* Frame3;
-    std::array<QRadioButton*, 5> OTVET;
-    QLabel* metka1;
-    SkinButton* btnPREV;
-    SkinButton* btnNEXT;
-    SkinButton* btnRIS;
-    SkinButton* picEXit;
+signals:
+    // The error on screen's picture (the run's pictureName) is wanted, or no
+    // longer wanted.
+    void pictureRequested();
+    void pictureDismissed();
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showError();
     void page(int step);
     void showPicture();
+    SkinButton* addButton(const QString& objectName, const QString& bitmap, const QString& caption);
 
     TestingContext context_;
-    QPointer<QWidget> resultWindow_;
-    QButtonGroup* answers_;
+    QuestionFrames frames_;
+    QLabel* topicLabel_;
+    SkinSet* skins_;
+    SkinButton* previousButton_;
+    SkinButton* nextButton_;
+    SkinButton* pictureButton_;
+    SkinButton* returnButton_;
     int errorNumber_ = 1;
     int errorCount_ = 0;
 };

@@ -1,43 +1,47 @@
 #pragma once
 
+#include "gui/testing/TestingContext.h"
+
 #include <QWidget>
 
-#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
 struct BankLoad;
 
 // The introduction of a test: its name and description, then the start of
 // the run; comes back as "not finished" when the runner is closed early.
-class frmFullTest : public QWidget {
+class IntroWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFullTest(const TestingContext& context);
+    explicit IntroWindow(const TestingContext& context);
 
     // Starts a run of the chosen bank: counters reset, answer log emptied,
     // bank loaded and shuffled. A bank that cannot be used says why.
     BankLoad prepare();
 
-    QLabel* LAB11;
-    QLabel* LABEL1;
-    QLabel* LABEL2;
-    SkinButton* cmdSTART;
-    SkinButton* cmdEXIT;
-    SkinButton* cmdRETurn;
+    // Shows the window again after the runner was left before the end.
+    void showNotFinished();
 
-    bool testStarted() const { return testStarted_; }
+signals:
+    void startRequested();
+    // The window closed, however: the run, if any, is over.
+    void left();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void startRun();
-    void showNotFinished();
-    void recordAbandoned();
     void returnAfterAbandon();
     void exitWithoutTesting();
 
     TestingContext context_;
+    QLabel* nameLabel_;
+    QLabel* descriptionLabel_;
+    QLabel* notFinishedLabel_;
+    SkinButton* startButton_;
+    SkinButton* exitButton_;
+    SkinButton* returnButton_;
     bool testStarted_ = false;
 };

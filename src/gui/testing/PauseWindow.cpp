@@ -1,15 +1,12 @@
 #include "gui/testing/PauseWindow.h"
 
-#include "core/testing/TestRunRules.h"
-#include "gui/common/Backdrop.h"
+#include "gui/common/AppContext.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/common/WindowDrag.h"
-#include "gui/testing/TestingContext.h"
+#include "gui/common/SkinnedFrame.h"
 #include "platform/SoundEffects.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace {
 
@@ -30,47 +27,39 @@ QLabel* addText(QWidget* parent, const QString& objectName, const QString& text,
 
 } // namespace
 
-frmPAUSE::frmPAUSE(const TestingContext& context)
-    : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog)
+PauseWindow::PauseWindow(AppContext& context, const QString& pausesLeftText)
+    : QDialog(nullptr, Qt::Dialog)
     , context_(context)
 {
     setObjectName(QStringLiteral("frmPAUSE"));
     setWindowTitle(QStringLiteral("Передышка"));
     setFixedSize(kWidth, kHeight);
     setModal(true);
+    auto* frame = new SkinnedFrame(this, context_);
 
-    TestRun& run = context_.testing.run;
-    metka1 = addText(this, QStringLiteral("Метка1"), QStringLiteral("Вы взяли тайм-аут"),
-                     QStringLiteral("color:#ffd54a;font-size:16pt;font-weight:bold;"), 22, 40);
-    metka2 = addText(this, QStringLiteral("Метка2"), testrun::pausesLeftText(run.pausesTaken),
-                     QStringLiteral("color:#e8eef8;font-size:12pt;"), 72, 34);
-    metka3 = addText(this, QStringLiteral("Метка3"), QStringLiteral("Как сделаете свои дела жмите на кнопку"),
-                     QStringLiteral("color:#e8eef8;font-size:11pt;"), 116, 50);
+    addText(this, QStringLiteral("Метка1"), QStringLiteral("Вы взяли тайм-аут"),
+            QStringLiteral("color:#ffd54a;font-size:16pt;font-weight:bold;"), 22, 40);
+    addText(this, QStringLiteral("Метка2"), pausesLeftText, QStringLiteral("color:#e8eef8;font-size:12pt;"), 72, 34);
+    QLabel* prompt = addText(this, QStringLiteral("Метка3"), QStringLiteral("Как сделаете свои дела жмите на кнопку"),
+                             QStringLiteral("color:#e8eef8;font-size:11pt;"), 116, 50);
 
-    komanda1 = new SkinButton(context_.app.skinFolder(), QStringLiteral("pause"), QStringLiteral("return"),
-                              QStringLiteral("Продолжить"), this);
-    komanda1->setObjectName(QStringLiteral("Комманда1"));
+    continueButton_ = new SkinButton(context_.skinFolder(), QStringLiteral("pause"), QStringLiteral("return"),
+                                     QStringLiteral("Продолжить"), this);
+    continueButton_->setObjectName(QStringLiteral("Комманда1"));
     auto* skins = new SkinSet(this);
-    skins->add(komanda1);
-    skins->addPlainArea(metka3);
-    komanda1->showNormalBitmap();
-    komanda1->move((kWidth - komanda1->width()) / 2, kHeight - komanda1->height() - 18);
-    connect(komanda1, &SkinButton::clicked, this, &QDialog::accept);
-    new WindowDrag(this);
+    skins->add(continueButton_);
+    skins->addPlainArea(prompt);
+    continueButton_->showNormalBitmap();
+    continueButton_->move((kWidth - continueButton_->width()) / 2, kHeight - continueButton_->height() - 18);
+    connect(continueButton_, &SkinButton::clicked, this, &QDialog::accept);
 
-    run.pausePending = false;
-    context_.app.sounds.play(Effect::Pause);
+    frame->centreOnScreen();
+    context_.sounds.play(Effect::Pause);
 }
 
-void frmPAUSE::done(int result)
+void PauseWindow::done(int result)
 {
     hide();
-    context_.app.sounds.play(Effect::Click); // ends the looping pause sound
+    context_.sounds.play(Effect::Click); // ends the looping pause sound
     QDialog::done(result);
-}
-
-void frmPAUSE::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    backdrop::paint(painter, rect());
 }

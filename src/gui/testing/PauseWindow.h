@@ -2,27 +2,22 @@
 
 #include <QDialog>
 
-#include "gui/testing/TestingContext.h"
-class QLabel;
+class AppContext;
 class SkinButton;
 
-// The breather between two questions: the countdown is stopped meanwhile.
-class frmPAUSE : public QDialog {
+// The breather between two questions; the runner stops its countdown meanwhile.
+class PauseWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPAUSE(const TestingContext& context);
-
-    QLabel* metka1;
-    QLabel* metka2;
-    QLabel* metka3;
-    SkinButton* komanda1;
+    // `pausesLeftText` says how many pauses the student has after this one.
+    PauseWindow(AppContext& context, const QString& pausesLeftText);
 
     void done(int result) override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void reject() override {} // only the button ends the pause
+    void reject() override {} // only the button ends the pause, neither Esc nor the window manager
 
 private:
-    TestingContext context_;
+    AppContext& context_;
+    SkinButton* continueButton_;
 };

@@ -1,9 +1,27 @@
 #include "gui/testing/QuestionFrames.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kSmallestPoint = 7;
+
+// The width an answer's text may take beside its round mark.
+int textRoom(const QRadioButton* answer)
+{
+    const QStyle* style = answer->style();
+    return answer->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, answer)
+           - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, answer) - 6;
+}
+
+} // namespace
 
 QuestionFrames QuestionFrames::build(QWidget* window, int windowWidth, int questionTop, int answerWidth)
 {
@@ -30,4 +48,23 @@ QuestionFrames QuestionFrames::build(QWidget* window, int windowWidth, int quest
         frames.answers[static_cast<std::size_t>(i)] = answer;
     }
     return frames;
+}
+
+void QuestionFrames::showAnswers(const std::array<QString, 5>& texts) const
+{
+    QFont font = QApplication::font(answers[0]);
+    const int room = textRoom(answers[0]);
+    const auto widest = [&font, &texts] {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    while (font.pointSize() > kSmallestPoint && widest() > room)
+        font.setPointSize(font.pointSize() - 1);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        answers[i]->setFont(font);
+        answers[i]->setText(texts[i]);
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 
 class QButtonGroup;
@@ -20,4 +22,8 @@ struct QuestionFrames {
     // `windowWidth` in pixels; `questionTop` places the text inside its frame;
     // `answerWidth` is each answer's width.
     static QuestionFrames build(QWidget* window, int windowWidth, int questionTop, int answerWidth);
+
+    // Puts the five answers on their buttons in one type size: the largest in
+    // which the longest answer fits its line, so that no answer looks weightier.
+    void showAnswers(const std::array<QString, 5>& texts) const;
 };

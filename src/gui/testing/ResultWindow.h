@@ -1,40 +1,43 @@
 #pragma once
 
+#include "gui/testing/TestingContext.h"
+
 #include <QWidget>
 
-#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
+class SkinnedFrame;
 
 // The mark of the finished run with its word, comment, percent and time, and
 // the way into the review of errors when that is allowed.
-class frmFULLtestEND : public QWidget {
+class ResultWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmFULLtestEND(const TestingContext& context);
+    explicit ResultWindow(const TestingContext& context);
 
     // Fills the window from the finished run and shows it.
     void open();
 
-    QLabel* LABEL1;
-    QLabel* Label4;
-    QLabel* pecent_LAB;
-    QLabel* LABEL2;
-    QLabel* LABEL5;
-    QLabel* LABEL3;
-    SkinButton* cmdEXIT;
-    SkinButton* wrong;
+signals:
+    void errorReviewRequested();
+    // The mark is stored and the window closes: the run is over.
+    void left();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void leave(bool byButton);
-    void openErrorReview();
-    bool errorReviewAllowed() const;
 
     TestingContext context_;
+    SkinnedFrame* frame_;
     QLabel* title_;
+    QLabel* markWord_;
+    QLabel* percent_;
+    QLabel* timeSpent_;
+    QLabel* comment_;
+    SkinButton* returnButton_;
+    SkinButton* errorsButton_;
     bool leaving_ = false;
 };

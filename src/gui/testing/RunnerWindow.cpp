@@ -1,24 +1,21 @@
 #include "gui/testing/RunnerWindow.h"
 
 #include "core/common/DataFiles.h"
-#include "gui/testing/QuestionFrames.h"
-
 #include "core/testing/TestRunRules.h"
+#include "gui/common/MessageWindows.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/testing/TestingContext.h"
-#include "gui/testing/PauseWindow.h"
-#include "gui/testing/ResultWindow.h"
-#include "gui/testing/TestWindows.h"
+#include "gui/common/SkinnedFrame.h"
+#include "gui/testing/RunRecords.h"
 #include "platform/SoundEffects.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -26,245 +23,251 @@ namespace {
 constexpr int kWidth = 613;  // 9195 twips
 constexpr int kHeight = 446; // 6690 twips
 const QString kChosenColour = QStringLiteral("#800000");
+const QString kAbandonQuestion = QStringLiteral("Прервать тест? Прежняя оценка за этот тест будет потеряна.");
 
 } // namespace
 
-fullTST::fullTST(const TestingContext& context)
+RunnerWindow::RunnerWindow(const TestingContext& context)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , systemBeep([] { QApplication::beep(); })
     , context_(context)
+    // Each answer is 500 twips narrower than the window.
+    , frames_(QuestionFrames::build(this, kWidth, 22, kWidth - 500 / 15))
 {
     setObjectName(QStringLiteral("fullTST"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
 
-    // Each answer is 500 twips narrower than the window.
-    const QuestionFrames frames = QuestionFrames::build(this, kWidth, 22, kWidth - 500 / 15);
-    Frame2 = frames.questionFrame;
-    QESTION = frames.question;
-    Frame3 = frames.answerFrame;
-    answers_ = frames.answerGroup;
-    OTVET = frames.answers;
-    lblTitle1 = new QLabel(Frame2);
-    lblTitle1->setObjectName(QStringLiteral("lblTitle1"));
-    lblTitle1->setStyleSheet(QStringLiteral("color:#404060;font-style:italic;"));
-    lblTitle1->setGeometry(10, 94, kWidth - 36, 18);
+    topicLabel_ = new QLabel(frames_.questionFrame);
+    topicLabel_->setObjectName(QStringLiteral("lblTitle1"));
+    topicLabel_->setStyleSheet(QStringLiteral("color:#404060;font-style:italic;"));
+    topicLabel_->setGeometry(10, 94, kWidth - 36, 18);
     for (int i = 0; i < 5; ++i) {
-        OTVET[i]->installEventFilter(this);
-        connect(OTVET[i], &QRadioButton::clicked, this, [this, i] { colourAnswers(i + 1); });
+        frames_.answers[i]->installEventFilter(this);
+        connect(frames_.answers[i], &QRadioButton::clicked, this, [this, i] { colourAnswers(i + 1); });
     }
 
-    Frame1 = new QGroupBox(QString::fromUtf16(u"B\u044b\u0431\u0435p\u0438 \u0432ep\u043d\u044b\u0439 "
-                                              u"o\u0442\u0432e\u0442 \u0438 \u043d\u0430\u0436\u043c\u0438  "
-                                              u"\u043a\u043d\u043e\u043f\u043a\u0443 \"\u041e\u041a\""),
-                           this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(8, 330, kWidth - 170, 108);
-    lblTime = new QLabel(QStringLiteral("0:00"), Frame1);
-    lblTime->setObjectName(QStringLiteral("lblTime"));
-    lblTime->setStyleSheet(QStringLiteral("font-size:22pt;font-weight:bold;color:#204080;"));
-    lblTime->setGeometry(12, 26, 90, 40);
-    metka1 = new QLabel(QStringLiteral("или у Вас просто кончится время для ответа на вопрос"), Frame1);
-    metka1->setObjectName(QStringLiteral("Метка1"));
-    metka1->setWordWrap(true);
-    metka1->setGeometry(108, 24, Frame1->width() - 118, 44);
-    btnPAUSE = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("pause"),
-                              QStringLiteral("Пауза"), Frame1);
-    btnPAUSE->setObjectName(QStringLiteral("btnPAUSE"));
-    btnPAUSE->showNormalBitmap();
-    btnPAUSE->move(12, 104 - btnPAUSE->height());
-    connect(btnPAUSE, &SkinButton::clicked, this, &fullTST::askForPause);
+    countdownFrame_ = new QGroupBox(QString::fromUtf16(u"B\u044b\u0431\u0435p\u0438 \u0432ep\u043d\u044b\u0439 "
+                                                       u"o\u0442\u0432e\u0442 \u0438 \u043d\u0430\u0436\u043c\u0438  "
+                                                       u"\u043a\u043d\u043e\u043f\u043a\u0443 \"\u041e\u041a\""),
+                                    this);
+    countdownFrame_->setObjectName(QStringLiteral("Frame1"));
+    countdownFrame_->setGeometry(8, 330, kWidth - 170, 108);
+    timeLabel_ = new QLabel(QStringLiteral("0:00"), countdownFrame_);
+    timeLabel_->setObjectName(QStringLiteral("lblTime"));
+    timeLabel_->setStyleSheet(QStringLiteral("font-size:22pt;font-weight:bold;color:#204080;"));
+    timeLabel_->setGeometry(12, 26, 90, 40);
+    timeNote_ = new QLabel(QStringLiteral("или у Вас просто кончится время для ответа на вопрос"), countdownFrame_);
+    timeNote_->setObjectName(QStringLiteral("Метка1"));
+    timeNote_->setWordWrap(true);
+    timeNote_->setGeometry(108, 24, countdownFrame_->width() - 118, 44);
+    pauseButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("pause"),
+                                  QStringLiteral("Пауза"), countdownFrame_);
+    pauseButton_->setObjectName(QStringLiteral("btnPAUSE"));
+    pauseButton_->showNormalBitmap();
+    pauseButton_->move(12, 104 - pauseButton_->height());
+    connect(pauseButton_, &SkinButton::clicked, this, &RunnerWindow::askForPause);
 
-    OKKEY = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"),
-                           QStringLiteral("Ответить"), this);
-    OKKEY->setObjectName(QStringLiteral("OKKEY"));
-    OKKEY->showNormalBitmap();
-    OKKEY->move(kWidth - OKKEY->width() - 14, 330 + (108 - OKKEY->height()) / 2 + 4);
-    connect(OKKEY, &SkinButton::clicked, this, &fullTST::giveAnswer);
+    answerButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"),
+                                   QStringLiteral("Ответить"), this);
+    answerButton_->setObjectName(QStringLiteral("OKKEY"));
+    answerButton_->showNormalBitmap();
+    answerButton_->move(kWidth - answerButton_->width() - 14, 330 + (108 - answerButton_->height()) / 2 + 4);
+    connect(answerButton_, &SkinButton::clicked, this, &RunnerWindow::giveAnswer);
 
     auto* skins = new SkinSet(this);
-    skins->add(OKKEY);
-    skins->add(btnPAUSE);
+    skins->add(answerButton_);
+    skins->add(pauseButton_);
 
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(1000);
-    connect(Timer2, &QTimer::timeout, this, &fullTST::countdownTick);
+    countdownTimer_ = new QTimer(this);
+    countdownTimer_->setObjectName(QStringLiteral("Timer2"));
+    countdownTimer_->setInterval(1000);
+    connect(countdownTimer_, &QTimer::timeout, this, &RunnerWindow::countdownTick);
 }
 
-void fullTST::start()
+void RunnerWindow::start()
 {
+    runrecords::removeStaleAnswerLog(context_);
     readAnswerTimeSetting();
-    lblTime->setText(countdown_.resetText());
-    Timer2->stop();
+    timeLabel_->setText(countdown_.resetText());
+    countdownTimer_->stop();
     selectAnswer(1);
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
-    NEWQESTION();
+    SkinnedFrame::centreOnScreen(this);
+    SkinnedFrame::present(this);
+    showNextQuestion();
 }
 
-void fullTST::readAnswerTimeSetting()
+void RunnerWindow::readAnswerTimeSetting()
 {
-    const AnswerTimeSetting setting =
-        ::readAnswerTimeSetting(context_.app.data().file(datafiles::answerTime()));
+    const AnswerTimeSetting setting = ::readAnswerTimeSetting(context_.app.data().file(datafiles::answerTime()));
     countdown_.start(setting);
     if (setting.fileEmpty)
         return; // the countdown keeps its visibility
-    lblTime->setVisible(!countdown_.unlimited());
-    metka1->setVisible(!countdown_.unlimited());
+    timeLabel_->setVisible(!countdown_.unlimited());
+    timeNote_->setVisible(!countdown_.unlimited());
 }
 
-void fullTST::NEWQESTION()
+void RunnerWindow::showNextQuestion()
 {
     TestingState& testing = context_.testing;
     TestRun& run = testing.run;
     readAnswerTimeSetting();
-    if (testrun::pauseDue(run))
-        takePause();
-    if (run.pausesTaken == 3)
-        run.pausesTaken = 4;
-    if (run.pausesTaken < 3)
-        btnPAUSE->setEnabled(true);
+    const testrun::PauseStep pause = testrun::pauseBeforeQuestion(run);
+    if (pause.pauseNow)
+        takePause(pause.pausesLeftText);
+    pauseButton_->setEnabled(pause.pauseButtonEnabled);
 
-    Timer2->stop();
-    lblTime->setText(countdown_.startText());
-    Timer2->start();
+    countdownTimer_->stop();
+    timeLabel_->setText(countdown_.startText());
+    countdownTimer_->start();
 
     const Question& question = testrun::nextQuestion(testing);
-    QESTION->setText(question.text);
-    for (int i = 0; i < 5; ++i)
-        testwindows::showAnswer(OTVET[i], question.answers[i]);
-    currentPicture_ = question.picture;
-    if (!currentPicture_.isEmpty()) {
-        run.pictureName = currentPicture_;
-        testwindows::openPicture(context_, this);
+    frames_.question->setText(question.text);
+    frames_.showAnswers(question.answers);
+    if (!question.picture.isEmpty()) {
+        run.pictureName = question.picture;
+        emit pictureRequested();
     }
-    lblTitle1->setText(QStringLiteral(" Тема: ") + question.topic);
-    Frame2->setTitle(testrun::questionFrameCaption(run.questionNumber, testing.bank.count()));
+    topicLabel_->setText(QStringLiteral(" Тема: ") + question.topic);
+    frames_.questionFrame->setTitle(testrun::questionFrameCaption(run.questionNumber, testing.bank.count()));
     setWindowTitle(testrun::questionWindowCaption(run.questionNumber));
-    testwindows::writeLiveTestState(context_);
+    runrecords::writeLiveTestState(context_);
 }
 
-void fullTST::takePause()
+void RunnerWindow::takePause(const QString& pausesLeftText)
 {
     hide();
-    Timer2->stop();
-    frmPAUSE pause(context_);
-    context_.app.runModal(pause);
-    show();
-    Timer2->start();
+    countdownTimer_->stop();
+    emit pauseRequested(pausesLeftText);
+    SkinnedFrame::present(this);
+    countdownTimer_->start();
 }
 
-void fullTST::countdownTick()
+void RunnerWindow::countdownTick()
 {
     ++context_.testing.run.elapsedSeconds;
     const Countdown::Tick tick = countdown_.tick();
     const bool shown = tick != Countdown::Tick::Hidden;
-    lblTime->setVisible(shown);
-    metka1->setVisible(shown);
+    timeLabel_->setVisible(shown);
+    timeNote_->setVisible(shown);
     switch (tick) {
     case Countdown::Tick::Hidden:
         return;
     case Countdown::Tick::Warning:
-        lblTime->setText(countdown_.display());
+        timeLabel_->setText(countdown_.display());
         context_.app.sounds.play(Effect::Tick);
         return;
     case Countdown::Tick::Shown:
-        lblTime->setText(countdown_.display());
+        timeLabel_->setText(countdown_.display());
         return;
     case Countdown::Tick::TimeOut:
-        lblTime->setText(QStringLiteral("0:00"));
+        timeLabel_->setText(QStringLiteral("0:00"));
         systemBeep();
-        Timer2->stop();
+        countdownTimer_->stop();
         giveAnswer();
         return;
     }
 }
 
-int fullTST::selectedAnswer() const
+void RunnerWindow::selectAnswer(int number)
 {
-    return answers_->checkedId();
-}
-
-void fullTST::selectAnswer(int number)
-{
-    OTVET[number - 1]->setChecked(true);
+    frames_.answers[number - 1]->setChecked(true);
     colourAnswers(number);
 }
 
-void fullTST::colourAnswers(int chosen)
+void RunnerWindow::colourAnswers(int chosen)
 {
     for (int i = 0; i < 5; ++i)
-        OTVET[i]->setStyleSheet(i + 1 == chosen ? QStringLiteral("color:%1;").arg(kChosenColour) : QString());
+        frames_.answers[i]->setStyleSheet(i + 1 == chosen ? QStringLiteral("color:%1;").arg(kChosenColour)
+                                                          : QString());
 }
 
-void fullTST::giveAnswer()
+void RunnerWindow::giveAnswer()
 {
     if (over_)
         return;
     TestingState& testing = context_.testing;
     context_.app.sounds.play(Effect::Click);
     if (testing.run.pictureViewerOpen)
-        testwindows::closePicture(context_);
-    const bool last = testrun::recordAnswer(testing, selectedAnswer());
-    testwindows::writeAnswerLog(context_);
+        emit pictureDismissed();
+    const bool last = testrun::recordAnswer(testing, frames_.answerGroup->checkedId());
+    runrecords::writeAnswerLog(context_);
     if (last) {
-        ENDTEST();
+        endTest();
         return;
     }
     selectAnswer(1);
-    NEWQESTION();
+    showNextQuestion();
 }
 
-void fullTST::ENDTEST()
+void RunnerWindow::endTest()
 {
-    TestRun& run = context_.testing.run;
-    testrun::finish(run);
+    testrun::finish(context_.testing.run);
     over_ = true;
     hide();
-    Timer2->stop();
-    testwindows::writeLiveTestState(context_);
-    testwindows::writeAnswerLog(context_);
-    auto* result = new frmFULLtestEND(context_);
-    context_.app.windows.insert(QStringLiteral("frmFULLtestEND"), result);
-    result->open();
+    countdownTimer_->stop();
+    runrecords::writeLiveTestState(context_);
+    runrecords::writeAnswerLog(context_);
+    emit finished();
 }
 
-void fullTST::askForPause()
+void RunnerWindow::askForPause()
 {
-    TestRun& run = context_.testing.run;
-    ++run.pausesTaken;
+    testrun::requestPause(context_.testing.run);
     setWindowTitle(QStringLiteral("Пауза будет активирована после ответа на вопрос"));
-    btnPAUSE->setEnabled(false);
-    run.pausePending = true;
+    pauseButton_->setEnabled(false);
 }
 
-void fullTST::dismiss()
+void RunnerWindow::dismiss()
 {
     over_ = true;
-    Timer2->stop();
+    countdownTimer_->stop();
     close();
 }
 
-void fullTST::closeEvent(QCloseEvent* event)
+bool RunnerWindow::confirmAbandon()
 {
-    Timer2->stop();
+    // The countdown waits while the student decides, so that no time-out
+    // answers behind the question.
+    const bool counting = countdownTimer_->isActive();
+    countdownTimer_->stop();
+    const bool confirmed = askConfirmation(context_.app, kAbandonQuestion);
+    if (!confirmed && counting)
+        countdownTimer_->start();
+    return confirmed;
+}
+
+void RunnerWindow::closeEvent(QCloseEvent* event)
+{
     if (!over_) {
+        if (!confirmAbandon()) {
+            event->ignore();
+            return;
+        }
         over_ = true;
         if (context_.testing.run.pictureViewerOpen)
-            testwindows::closePicture(context_);
+            emit pictureDismissed();
         emit abandoned();
     }
+    countdownTimer_->stop();
     event->accept();
 }
 
-bool fullTST::eventFilter(QObject* watched, QEvent* event)
+void RunnerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close(); // the close box, with its question
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool RunnerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        for (QRadioButton* answer : OTVET) {
+        for (QRadioButton* answer : frames_.answers) {
             if (watched == answer) {
-                selectAnswer(answers_->id(answer));
+                selectAnswer(frames_.answerGroup->id(answer));
                 giveAnswer();
                 return true;
             }

@@ -1,77 +1,77 @@
 #pragma once
 
 #include "core/testing/AnswerTime.h"
+#include "gui/testing/QuestionFrames.h"
+#include "gui/testing/TestingContext.h"
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 
-#include "gui/testing/TestingContext.h"
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 class QTimer;
 class SkinButton;
 
 // The test runner: one question at a time against the countdown, up to three
 // pauses, the live files rewritten at every step.
-class fullTST : public QWidget {
+class RunnerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit fullTST(const TestingContext& context);
+    explicit RunnerWindow(const TestingContext& context);
 
-    // The load step: shows the window and the first question.
+    // Shows the window and the first question, the previous run's answer
+    // log deleted before.
     void start();
 
-    // Shows the next question (a pending pause first).
-    void NEWQESTION();
-    // Grades the run and opens the result window.
-    void ENDTEST();
-
-    // Closes the window without abandoning the run (the run is over or left).
+    // Closes the window without abandoning the run (it is over or left).
     void dismiss();
-
-    QGroupBox* Frame2;
-    QLabel* QESTION;
-    QLabel* lblTitle1;
-    QGroupBox* Frame3;
-    std::array<QRadioButton*, 5> OTVET;
-    SkinButton* OKKEY;
-    QGroupBox* Frame1;
-    QLabel* lblTime;
-    QLabel* metka1;
-    SkinButton* btnPAUSE;
-    QTimer* Timer2;
 
     // The system beep of a time-out; tests listen to it.
     std::function<void()> systemBeep;
 
-    int selectedAnswer() const;
+public slots:
+    // One second of the countdown; the timer's handler, which tests call.
+    void countdownTick();
 
 signals:
-    // The close box was used before the last answer.
+    // A pause is due: whoever receives it shows the pause window and returns
+    // when the student is back.
+    void pauseRequested(const QString& pausesLeftText);
+    // The question on screen has a picture (the run's pictureName), or the
+    // picture is no longer wanted.
+    void pictureRequested();
+    void pictureDismissed();
+    // The last answer was given and the run graded.
+    void finished();
+    // The student confirmed leaving the run before its end.
     void abandoned();
-
-public slots:
-    void countdownTick();
-    void giveAnswer();
-    void askForPause();
-    void selectAnswer(int number);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showNextQuestion();
+    void endTest();
+    void giveAnswer();
+    void askForPause();
+    void takePause(const QString& pausesLeftText);
     void readAnswerTimeSetting();
+    void selectAnswer(int number);
     void colourAnswers(int chosen);
-    void takePause();
+    bool confirmAbandon();
 
     TestingContext context_;
-    QButtonGroup* answers_;
+    QuestionFrames frames_;
+    QLabel* topicLabel_;
+    SkinButton* answerButton_;
+    QGroupBox* countdownFrame_;
+    QLabel* timeLabel_;
+    QLabel* timeNote_;
+    SkinButton* pauseButton_;
+    QTimer* countdownTimer_;
     Countdown countdown_;
-    QString currentPicture_;
     bool over_ = false; // ended or dismissed: closing no longer abandons
 };

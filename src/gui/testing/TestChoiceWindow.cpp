@@ -1,22 +1,14 @@
 #include "gui/testing/TestChoiceWindow.h"
 
-#include "core/testing/QuestionBank.h"
 #include "core/testing/TestCatalogue.h"
-#include "gui/common/Backdrop.h"
-#include "gui/common/PictureButton.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
-#include "gui/common/WindowDrag.h"
-#include "gui/testing/TestingContext.h"
-#include "gui/common/MessageWindows.h"
-#include "gui/testing/IntroWindow.h"
+#include "gui/common/SkinnedFrame.h"
 #include "platform/SoundEffects.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QScreen>
 
 namespace {
 
@@ -37,14 +29,15 @@ void TitleList::showPopup()
     QComboBox::showPopup();
 }
 
-frmTestCh::frmTestCh(const TestingContext& context)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+TestChoiceWindow::TestChoiceWindow(const TestingContext& context)
+    : QWidget(nullptr, Qt::Window)
     , context_(context)
 {
     setObjectName(QStringLiteral("frmTestCh"));
     setWindowTitle(QStringLiteral("Выбор теста "));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
+    auto* frame = new SkinnedFrame(this, context_.app, kTitleBand);
 
     auto* title = new QLabel(QStringLiteral("Выбор теста "), this);
     title->setObjectName(QStringLiteral("labTitle"));
@@ -52,107 +45,92 @@ frmTestCh::frmTestCh(const TestingContext& context)
     title->setStyleSheet(QStringLiteral("color:#e8eef8;font-weight:bold;"));
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    coMBO1 = new TitleList(this);
-    coMBO1->setObjectName(QStringLiteral("coMBO1"));
-    coMBO1->setGeometry(20, kTitleBand + 14, kWidth - 40, 28);
+    titleList_ = new TitleList(this);
+    titleList_->setObjectName(QStringLiteral("coMBO1"));
+    titleList_->setGeometry(20, kTitleBand + 14, kWidth - 40, 28);
 
-    metDESCRIBE = new QLabel(this);
-    metDESCRIBE->setObjectName(QStringLiteral("metDESCRIBE"));
-    metDESCRIBE->setWordWrap(true);
-    metDESCRIBE->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    metDESCRIBE->setStyleSheet(QStringLiteral("color:#e8eef8;font-size:11pt;"));
-    metDESCRIBE->setGeometry(20, kTitleBand + 52, 420, 130);
+    description_ = new QLabel(this);
+    description_->setObjectName(QStringLiteral("metDESCRIBE"));
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description_->setStyleSheet(QStringLiteral("color:#e8eef8;font-size:11pt;"));
+    description_->setGeometry(20, kTitleBand + 52, 420, 130);
 
-    sbSTATUSBAR = new QLabel(QStringLiteral("Выберите название теста."), this);
-    sbSTATUSBAR->setObjectName(QStringLiteral("sbSTATUSBAR"));
-    sbSTATUSBAR->setGeometry(0, kHeight - kStatusStrip, kWidth, kStatusStrip);
-    sbSTATUSBAR->setIndent(12);
-    sbSTATUSBAR->setStyleSheet(
-        QStringLiteral("color:#ffd54a;background:#16243d;border-top:1px solid #8aa0c0;"));
+    statusLine_ = new QLabel(QStringLiteral("Выберите название теста."), this);
+    statusLine_->setObjectName(QStringLiteral("sbSTATUSBAR"));
+    statusLine_->setGeometry(0, kHeight - kStatusStrip, kWidth, kStatusStrip);
+    statusLine_->setIndent(12);
+    statusLine_->setStyleSheet(QStringLiteral("color:#ffd54a;background:#16243d;border-top:1px solid #8aa0c0;"));
 
-    auto* skins = new SkinSet(this, sbSTATUSBAR, kNeutral);
-    btnOK = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("ok"),
-                           QStringLiteral("Пройти тест"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setHint(QStringLiteral("Нажми для начала выбранного теста."));
-    btnEXIT = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("return"),
-                             QStringLiteral("Назад"), this);
-    btnEXIT->setObjectName(QStringLiteral("btnEXIT"));
-    btnEXIT->setHint(QStringLiteral("Нажми чтобы вернуться в главное меню."));
-    for (SkinButton* button : {btnOK, btnEXIT}) {
+    auto* skins = new SkinSet(this, statusLine_, kNeutral);
+    startButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("ok"),
+                                  QStringLiteral("Пройти тест"), this);
+    startButton_->setObjectName(QStringLiteral("btnOK"));
+    startButton_->setHint(QStringLiteral("Нажми для начала выбранного теста."));
+    backButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("return"),
+                                 QStringLiteral("Назад"), this);
+    backButton_->setObjectName(QStringLiteral("btnEXIT"));
+    backButton_->setHint(QStringLiteral("Нажми чтобы вернуться в главное меню."));
+    for (SkinButton* button : {startButton_, backButton_}) {
         skins->add(button);
         button->showNormalBitmap();
     }
-    btnOK->move(kWidth - btnOK->width() - 20, kTitleBand + 60);
-    btnEXIT->move(kWidth - btnEXIT->width() - 20, kTitleBand + 60 + btnOK->height() + 16);
-    skins->addPlainArea(metDESCRIBE);
-    new WindowDrag(this, {metDESCRIBE});
+    startButton_->move(kWidth - startButton_->width() - 20, kTitleBand + 60);
+    backButton_->move(kWidth - backButton_->width() - 20, kTitleBand + 60 + startButton_->height() + 16);
+    skins->addPlainArea(description_);
+    frame->addDragAreas({description_});
+    frame->addCornerButtons();
 
-    const CornerButtons corner = CornerButtons::attach(this);
-    connect(corner.minimise, &PictureButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Click);
-        showMinimized();
-    });
-    connect(corner.close, &PictureButton::clicked, this, &frmTestCh::leave);
-    connect(btnEXIT, &SkinButton::clicked, this, &frmTestCh::leave);
-    connect(btnOK, &SkinButton::clicked, this, &frmTestCh::startTest);
-    connect(coMBO1, &TitleList::opening, this, [this] {
-        sbSTATUSBAR->setText(QStringLiteral("Выберайте название теста."));
+    connect(frame, &SkinnedFrame::closeClicked, this, &TestChoiceWindow::leave);
+    connect(backButton_, &SkinButton::clicked, this, &TestChoiceWindow::leave);
+    connect(startButton_, &SkinButton::clicked, this, &TestChoiceWindow::startTest);
+    connect(titleList_, &TitleList::opening, this, [this] {
+        statusLine_->setText(QStringLiteral("Выберайте название теста."));
         context_.app.sounds.play(Effect::Click);
     });
-    connect(coMBO1, &QComboBox::activated, this, &frmTestCh::choose);
+    connect(titleList_, &QComboBox::activated, this, &TestChoiceWindow::choose);
 
-    coMBO1->addItems(context_.testing.catalogue.titles());
-    if (coMBO1->count() > 0) {
-        coMBO1->setCurrentIndex(0);
+    titleList_->addItems(context_.testing.catalogue.titles());
+    if (titleList_->count() > 0) {
+        titleList_->setCurrentIndex(0);
         choose(0);
     }
-
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    frame->centreOnScreen();
 }
 
-void frmTestCh::choose(int index)
+void TestChoiceWindow::choose(int index)
 {
     context_.app.sounds.play(Effect::Click);
     TestRun& run = context_.testing.run;
-    run.testName = coMBO1->itemText(index);
-    metDESCRIBE->setText(knowntests::descriptionByTitle(run.testName).value_or(QString()) + kPauseNotice);
+    run.testName = titleList_->itemText(index);
+    description_->setText(knowntests::descriptionByTitle(run.testName).value_or(QString()) + kPauseNotice);
 }
 
-void frmTestCh::startTest()
+void TestChoiceWindow::startTest()
 {
     context_.app.sounds.play(Effect::Open);
     TestRun& run = context_.testing.run;
     if (const auto bank = context_.testing.catalogue.bankOf(run.testName))
         run.bankFile = *bank;
-
-    auto* intro = new frmFullTest(context_);
-    const BankLoad load = intro->prepare();
-    if (!load.ok) {
-        delete intro;
-        showWarning(context_.app, load.problem);
-        return;
-    }
-    context_.app.windows.insert(QStringLiteral("frmFullTest"), intro);
-    intro->show();
-    hide();
+    emit startRequested();
 }
 
-void frmTestCh::leave()
+void TestChoiceWindow::leave()
 {
     context_.app.sounds.play(Effect::Close);
     close();
 }
 
-void frmTestCh::closeEvent(QCloseEvent* event)
+void TestChoiceWindow::closeEvent(QCloseEvent* event)
 {
-    context_.app.showMainMenu();
+    emit closed();
     event->accept();
 }
 
-void frmTestCh::paintEvent(QPaintEvent*)
+void TestChoiceWindow::keyPressEvent(QKeyEvent* event)
 {
-    QPainter painter(this);
-    backdrop::paint(painter, rect(), kTitleBand);
+    if (event->key() == Qt::Key_Escape)
+        backButton_->click();
+    else
+        QWidget::keyPressEvent(event);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "gui/testing/TestingContext.h"
+
 #include <QComboBox>
 #include <QWidget>
 
-#include "gui/testing/TestingContext.h"
 class QLabel;
 class SkinButton;
 
@@ -20,20 +21,19 @@ signals:
 
 // The choice of a test from the catalogue, with its description; stays
 // loaded (hidden) while a test runs, so the choice is kept.
-class frmTestCh : public QWidget {
+class TestChoiceWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTestCh(const TestingContext& context);
+    explicit TestChoiceWindow(const TestingContext& context);
 
-    TitleList* coMBO1;
-    QLabel* metDESCRIBE;
-    QLabel* sbSTATUSBAR;
-    SkinButton* btnOK;
-    SkinButton* btnEXIT;
+signals:
+    // The run's bankFile names the chosen test's bank.
+    void startRequested();
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void choose(int index);
@@ -41,4 +41,9 @@ private:
     void leave();
 
     TestingContext context_;
+    TitleList* titleList_;
+    QLabel* description_;
+    QLabel* statusLine_;
+    SkinButton* startButton_;
+    SkinButton* backButton_;
 };

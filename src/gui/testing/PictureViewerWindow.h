@@ -1,51 +1,51 @@
 #pragma once
 
 #include "core/testing/PictureZoom.h"
+#include "gui/testing/TestingContext.h"
 
 #include <QWidget>
 
 #include <memory>
 
-#include "gui/testing/TestingContext.h"
 class QLabel;
 class QPushButton;
 class QTimer;
 
 // The picture of a test question in a small window of its own, zoomable in
 // steps of ten percent, with a caption that runs round.
-class PICview : public QWidget {
+class PictureViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PICview(const TestingContext& context);
-    ~PICview() override;
+    explicit PictureViewerWindow(const TestingContext& context);
+    ~PictureViewerWindow() override;
 
     // Loads the picture named by the run's pictureName and shows the window
-    // beside `owner`.
+    // beside `owner`, inside the screen.
     void open(QWidget* owner);
 
-    QLabel* Image1;
-    QPushButton* comm1;
-    QPushButton* comm2;
-    QTimer* timer;
-
     int zoomPercent() const { return zoom_ ? zoom_->percent() : 0; }
-    const QString& captionText() const { return captionText_; }
 
 public slots:
-    void zoomOut();
-    void zoomIn();
-    void toggleZoom();
+    // One step of the running caption; the timer's handler, which tests call.
     void scrollCaption();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPixmap loadPicture() const;
     void layOut();
+    void zoomOut();
+    void zoomIn();
+    void toggleZoom();
 
     TestingContext context_;
+    QLabel* picture_;
+    QPushButton* zoomOutButton_;
+    QPushButton* zoomInButton_;
+    QTimer* captionTimer_;
     QString pictureName_;
     std::unique_ptr<PictureZoom> zoom_;
     QString captionText_;

@@ -1,0 +1,143 @@
+#include "gui/network/NetworkFlow.h"
+
+#include "gui/common/SkinnedFrame.h"
+#include "gui/network/ComputerCountWindow.h"
+#include "gui/network/ComputerSetupWindow.h"
+#include "gui/network/NetworkConsoleWindow.h"
+#include "gui/network/SetupWalkWindow.h"
+#include "gui/network/UserPickerWindow.h"
+#include "gui/network/WatchWindow.h"
+
+NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
+    : QObject(parent)
+    , context_(context)
+{
+}
+
+NetworkFlow::~NetworkFlow()
+{
+    for (QWidget* window : std::initializer_list<QWidget*>{watch_, picker_, computerSetup_, walk_, countStep_, console_})
+        delete window;
+}
+
+NetworkConsoleWindow* NetworkFlow::console() const
+{
+    return console_;
+}
+
+void NetworkFlow::openConsole()
+{
+    if (console_) {
+        SkinnedFrame::present(console_);
+        return;
+    }
+    console_ = new NetworkConsoleWindow(context_);
+    connect(console_, &NetworkConsoleWindow::setupRequested, this, &NetworkFlow::openSetup);
+    connect(console_, &NetworkConsoleWindow::watchRequested, this, &NetworkFlow::openPicker);
+    connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
+    connect(console_, &NetworkConsoleWindow::reportRequested, this, [this] { emit reportRequested(console_); });
+    connect(console_, &NetworkConsoleWindow::remoteAdministrationRequested, this,
+            [this] { emit remoteAdministrationRequested(console_); });
+    connect(console_, &NetworkConsoleWindow::closed, this, [this] {
+        console_->deleteLater(); // its poll, if one still runs, is dropped with it
+        emit administrationRequested();
+    });
+    console_->open();
+}
+
+void NetworkFlow::showConsole()
+{
+    if (console_)
+        SkinnedFrame::present(console_);
+}
+
+void NetworkFlow::openSetup()
+{
+    if (!hasNetworkMap(context_.mapFile())) {
+        openCountStep();
+        return;
+    }
+    if (!computerSetup_) {
+        computerSetup_ = new ComputerSetupWindow(context_);
+        connect(computerSetup_, &ComputerSetupWindow::mapChanged, this, [this] {
+            if (console_)
+                console_->resumeRefreshSoon();
+        });
+        connect(computerSetup_, &ComputerSetupWindow::fullSetupRequested, this, &NetworkFlow::openCountStep);
+        connect(computerSetup_, &ComputerSetupWindow::closed, this, &NetworkFlow::showConsole);
+    }
+    computerSetup_->open();
+    if (console_)
+        console_->hide();
+}
+
+void NetworkFlow::openCountStep()
+{
+    if (!countStep_) {
+        countStep_ = new ComputerCountWindow(context_);
+        connect(countStep_, &ComputerCountWindow::countAccepted, this, &NetworkFlow::startWalk);
+        connect(countStep_, &ComputerCountWindow::closed, this, &NetworkFlow::closeCountStep);
+    }
+    refreshWasOn_ = console_ && console_->refreshOn();
+    SkinnedFrame::present(countStep_);
+    if (console_)
+        console_->hide();
+}
+
+void NetworkFlow::startWalk()
+{
+    if (!walk_) {
+        walk_ = new SetupWalkWindow(context_);
+        connect(walk_, &SetupWalkWindow::walkFinished, this, &NetworkFlow::finishWalk);
+        connect(walk_, &SetupWalkWindow::abandoned, this, [this] { SkinnedFrame::present(countStep_); });
+    }
+    countStep_->hide();
+    if (console_) {
+        refreshWasOn_ = console_->refreshOn();
+        console_->stopRefresh();
+    }
+    walk_->startWalk();
+}
+
+void NetworkFlow::finishWalk()
+{
+    countStep_->hide(); // the count stays typed for the next setup
+    if (!console_)
+        return;
+    console_->resumeRefreshSoon();
+    console_->showConfigured();
+    SkinnedFrame::present(console_);
+}
+
+void NetworkFlow::closeCountStep()
+{
+    if (!console_)
+        return;
+    SkinnedFrame::present(console_);
+    console_->delayNextRefresh();
+    if (refreshWasOn_)
+        console_->resumeRefreshSoon();
+}
+
+void NetworkFlow::openPicker()
+{
+    if (!picker_) {
+        picker_ = new UserPickerWindow(context_);
+        connect(picker_, &UserPickerWindow::computerChosen, this, &NetworkFlow::openWatch);
+        connect(picker_, &UserPickerWindow::closed, this, &NetworkFlow::showConsole);
+    }
+    picker_->open();
+    if (console_)
+        console_->hide();
+}
+
+void NetworkFlow::openWatch()
+{
+    delete watch_.data();
+    watch_ = new WatchWindow(context_);
+    connect(watch_, &WatchWindow::closed, this, [this] {
+        watch_->deleteLater();
+        showConsole();
+    });
+    watch_->open();
+}

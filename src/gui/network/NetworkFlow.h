@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/network/NetworkContext.h"
+
+#include <QObject>
+#include <QPointer>
+
+class ComputerCountWindow;
+class ComputerSetupWindow;
+class NetworkConsoleWindow;
+class SetupWalkWindow;
+class UserPickerWindow;
+class WatchWindow;
+
+// Which network window follows which: the console, the setup windows it
+// leads to and their hand-offs of the console's refresh, and the user watch.
+class NetworkFlow : public QObject {
+    Q_OBJECT
+public:
+    explicit NetworkFlow(const NetworkContext& context, QObject* parent = nullptr);
+    ~NetworkFlow() override;
+
+    // Opens the console (a new one unless it is open already).
+    void openConsole();
+
+    NetworkConsoleWindow* console() const;
+
+signals:
+    // The console closed: the administration window comes back.
+    void administrationRequested();
+    // The console's help button: the help window shows the network help over it.
+    void consoleHelpRequested(QWidget* console);
+    void reportRequested(QWidget* console);
+    void remoteAdministrationRequested(QWidget* console);
+
+private:
+    void openSetup();
+    void openCountStep();
+    void startWalk();
+    void finishWalk();
+    void closeCountStep();
+    void openPicker();
+    void openWatch();
+    void showConsole();
+
+    NetworkContext context_;
+    QPointer<NetworkConsoleWindow> console_;
+    QPointer<ComputerCountWindow> countStep_;
+    QPointer<SetupWalkWindow> walk_;
+    QPointer<ComputerSetupWindow> computerSetup_;
+    QPointer<UserPickerWindow> picker_;
+    QPointer<WatchWindow> watch_;
+    bool refreshWasOn_ = false; // the console's refresh when the walk began
+};

@@ -1,0 +1,156 @@
+#include "gui/testing/PictureViewerWindow.h"
+
+#include "core/common/DataFiles.h"
+#include "core/common/DataPath.h"
+#include "gui/common/SkinnedFrame.h"
+#include "gui/common/Twips.h"
+#include "gui/common/WindowDrag.h"
+#include "platform/SoundEffects.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Shown in place of a picture that is missing or refused, so the viewer still
+// has something to size itself by.
+QPixmap placeholder(const QString& name)
+{
+    QPixmap pixmap(360, 200);
+    pixmap.fill(QColor(0xf0, 0xf0, 0xf0));
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(0x90, 0x90, 0x90), 2, Qt::DashLine));
+    painter.drawRect(pixmap.rect().adjusted(2, 2, -3, -3));
+    painter.setPen(Qt::black);
+    QFont font = painter.font();
+    font.setPointSize(11);
+    painter.setFont(font);
+    painter.drawText(pixmap.rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
+                     QStringLiteral("Рисунок «%1» не найден.").arg(name));
+    return pixmap;
+}
+
+} // namespace
+
+PictureViewerWindow::PictureViewerWindow(const TestingContext& context)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    , context_(context)
+    , captionText_(pictureCaptionText())
+{
+    setObjectName(QStringLiteral("PICview"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Image1"));
+    picture_->setScaledContents(true);
+    picture_->installEventFilter(this);
+    new WindowDrag(this, {picture_});
+
+    zoomOutButton_ = new QPushButton(QStringLiteral("уменьшить"), this);
+    zoomOutButton_->setObjectName(QStringLiteral("comm1"));
+    zoomInButton_ = new QPushButton(QStringLiteral("увеличить"), this);
+    zoomInButton_->setObjectName(QStringLiteral("comm2"));
+    connect(zoomOutButton_, &QPushButton::clicked, this, &PictureViewerWindow::zoomOut);
+    connect(zoomInButton_, &QPushButton::clicked, this, &PictureViewerWindow::zoomIn);
+
+    captionTimer_ = new QTimer(this);
+    captionTimer_->setObjectName(QStringLiteral("timer"));
+    captionTimer_->setInterval(200);
+    connect(captionTimer_, &QTimer::timeout, this, &PictureViewerWindow::scrollCaption);
+}
+
+PictureViewerWindow::~PictureViewerWindow() = default;
+
+void PictureViewerWindow::open(QWidget* owner)
+{
+    pictureName_ = context_.testing.run.pictureName;
+    context_.testing.run.pictureViewerOpen = true;
+    const QPixmap picture = loadPicture();
+    zoom_ = std::make_unique<PictureZoom>(toTwips(picture.width()), toTwips(picture.height()));
+    layOut();
+    setWindowTitle(captionText_);
+    show();
+    // Placed once shown, when the size of its title bar and frame is known.
+    if (owner)
+        SkinnedFrame::placeInsideScreen(this, owner->frameGeometry().topRight() + QPoint(8, 0));
+    captionTimer_->start();
+}
+
+QPixmap PictureViewerWindow::loadPicture() const
+{
+    // Picture names come from files other computers may write.
+    if (pictureName_.isEmpty() || !datapath::staysInside(pictureName_))
+        return placeholder(pictureName_);
+    const QPixmap picture(context_.app.data().file(datafiles::questionPicture(pictureName_)));
+    return picture.isNull() ? placeholder(pictureName_) : picture;
+}
+
+void PictureViewerWindow::layOut()
+{
+    const PictureZoom::Layout l = zoom_->layout();
+    picture_->setPixmap(loadPicture()); // read anew at every step, as the file may have changed
+    picture_->setGeometry(twips(10), twips(10), twips(l.pictureWidth), twips(l.pictureHeight));
+    setFixedSize(twips(l.clientWidth), twips(l.clientHeight));
+    zoomOutButton_->setText(l.zoomOutCaption);
+    zoomInButton_->setText(l.zoomInCaption);
+    zoomOutButton_->setGeometry(twips(10), twips(l.buttonTop), twips(l.buttonWidth), twips(l.buttonHeight));
+    zoomInButton_->setGeometry(twips(l.zoomInLeft), twips(l.buttonTop), twips(l.buttonWidth), twips(l.buttonHeight));
+    zoomOutButton_->setEnabled(zoom_->canZoomOut());
+    zoomInButton_->setEnabled(zoom_->canZoomIn());
+}
+
+void PictureViewerWindow::zoomOut()
+{
+    context_.app.sounds.play(Effect::Click);
+    zoom_->zoomOut();
+    layOut();
+}
+
+void PictureViewerWindow::zoomIn()
+{
+    context_.app.sounds.play(Effect::Click);
+    zoom_->zoomIn();
+    layOut();
+}
+
+void PictureViewerWindow::toggleZoom()
+{
+    zoom_->toggle();
+    layOut();
+}
+
+void PictureViewerWindow::scrollCaption()
+{
+    captionText_ = ::scrollCaption(captionText_);
+    setWindowTitle(captionText_);
+}
+
+void PictureViewerWindow::closeEvent(QCloseEvent* event)
+{
+    captionTimer_->stop();
+    context_.app.sounds.play(Effect::Click);
+    context_.testing.run.pictureViewerOpen = false;
+    event->accept();
+}
+
+void PictureViewerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool PictureViewerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture_ && event->type() == QEvent::MouseButtonDblClick) {
+        toggleZoom();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,43 @@
+#include "gui/testing/RunRecords.h"
+
+#include "core/common/DataFiles.h"
+#include "core/testing/AnswerLog.h"
+#include "core/testing/StoreTestMark.h"
+#include "core/testing/TestRunRules.h"
+#include "gui/common/MessageWindows.h"
+#include "gui/testing/TestingContext.h"
+
+#include <QtDebug>
+
+namespace runrecords {
+
+void storeMark(const TestingContext& context)
+{
+    const Status stored = storeTestMark(context.testing.run, context.testing.catalogue, context.user,
+                                        context.app.data().file(datafiles::userBase()));
+    if (!stored)
+        showWarning(context.app, stored.failure().describe());
+}
+
+void writeLiveTestState(const TestingContext& context)
+{
+    const QString path = context.app.data().file(datafiles::liveTestState());
+    if (!::writeLiveTestState(path, testrun::liveHeader(context.user, context.testing), context.testing.run.questionNumber))
+        qWarning() << "could not write" << path;
+}
+
+void writeAnswerLog(const TestingContext& context)
+{
+    const QString path = context.app.data().file(datafiles::answerLog());
+    if (!::writeAnswerLog(path, testrun::liveHeader(context.user, context.testing), context.testing.answerLog))
+        qWarning() << "could not write" << path;
+}
+
+void removeStaleAnswerLog(const TestingContext& context)
+{
+    const Status removed = removeAnswerLog(context.app.data().file(datafiles::answerLog()));
+    if (!removed)
+        qWarning().noquote() << removed.failure().describe();
+}
+
+} // namespace runrecords

@@ -1,0 +1,38 @@
+#include "platform/FileDialog.h"
+
+#include <QFileDialog>
+
+namespace platform {
+
+namespace {
+
+FileChooser& chooser()
+{
+    static FileChooser replaced;
+    return replaced;
+}
+
+} // namespace
+
+QString chooseFileToOpen(QWidget* parent, const QString& initialFolder)
+{
+    if (chooser())
+        return chooser()(initialFolder);
+    return QFileDialog::getOpenFileName(parent, QString(), initialFolder);
+}
+
+void setFileChooser(FileChooser replacement)
+{
+    chooser() = std::move(replacement);
+}
+
+QString programFileName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("Lumora.exe");
+#else
+    return QStringLiteral("Lumora");
+#endif
+}
+
+} // namespace platform
