@@ -3,7 +3,7 @@
 #include "core/network/ComputerPoller.h"
 #include "core/network/UserWatch.h"
 #include "gui/network/SetupWindowLayout.h"
-#include "gui/testing/PictureViewer.h"
+#include "gui/testing/PictureViewerWindow.h"
 #include "platform/SoundEffects.h"
 
 #include <QButtonGroup>
@@ -221,7 +221,7 @@ void WatchWindow::showPicture()
     context_.app.sounds.play(Effect::Click);
     context_.testing.run.pictureName = log_.entry(shownQuestion_).ris;
     if (!viewer_)
-        viewer_ = new PICview(context_.testingContext());
+        viewer_ = new PictureViewerWindow(context_.testingContext());
     viewer_->open(this);
 }
 

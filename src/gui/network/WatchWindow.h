@@ -11,7 +11,7 @@
 #include <chrono>
 
 class ComputerPoller;
-class PICview;
+class PictureViewerWindow;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -78,5 +78,5 @@ private:
     QPushButton* pictureButton_;
     QTimer* refreshTimer_;
     QTimer* blinkTimer_;
-    QPointer<PICview> viewer_;
+    QPointer<PictureViewerWindow> viewer_;
 };
