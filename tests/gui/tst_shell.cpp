@@ -9,6 +9,7 @@
 #include "gui/users/IdentificationWindow.h"
 #include "support/GuiTestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -428,6 +429,37 @@ private slots:
         clickOn(child<SkinButton>(identification, "Комманда1"));
         QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
         delete identification;
+    }
+
+    void readerModesHideTheMenuAndBringItBackUsable()
+    {
+        kit->data.writeLines("soderjanie.txt", {"Курс", "Раздел 1. Станция", "1.1.Светофор"});
+        MainMenuWindow menu(*kit->context, kit->state);
+        Navigator navigator(kit->state, *kit->context);
+        navigator.attachMainMenu(&menu);
+        menu.show();
+        const auto shown = [](const QString& name) -> QWidget* {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == name && widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+
+        clickOn(child<SkinButton>(&menu, "btREAD"));
+        QVERIFY(menu.isHidden());
+        QWidget* contents = shown("frmChGlava");
+        QVERIFY(contents);
+        // The menu was minimised before it was hidden: it comes back usable.
+        menu.setWindowState(Qt::WindowMinimized);
+        clickOn(child<SkinButton>(contents, "btnCancel"));
+        QVERIFY(menu.isVisible());
+        QVERIFY(!menu.isMinimized());
+
+        clickOn(child<SkinButton>(&menu, "btHELP"));
+        QVERIFY(menu.isHidden());
+        clickOn(child<SkinButton>(shown("frmHELP"), "Комманда1"));
+        QVERIFY(menu.isVisible());
     }
 
     void buttonsLightAndExplainThemselves()

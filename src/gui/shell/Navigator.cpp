@@ -3,7 +3,9 @@
 #include "core/shell/AppState.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/network/NetworkFlow.h"
-#include "gui/reader/ReaderModes.h"
+#include "gui/reader/AboutWindow.h"
+#include "gui/reader/ContentsWindow.h"
+#include "gui/reader/ReaderFlow.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/testing/TestingFlow.h"
 #include "gui/users/IdentificationWindow.h"
@@ -13,24 +15,26 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , app_(app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
+    , readerFlow_(new ReaderFlow(reader_, this))
     , testingFlow_(new TestingFlow(testing_, this))
     , network_(new NetworkFlow({app, state.user, state.testing, state.network}, this))
 {
+    connect(readerFlow_, &ReaderFlow::mainMenuRequested, this, &Navigator::showMainMenu);
     connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMainMenu);
     connect(network_, &NetworkFlow::consoleHelpRequested, this,
-            [this](QWidget* console) { modes::openConsoleHelp(reader_, console); });
+            [this](QWidget* console) { readerFlow_->openConsoleHelp(console); });
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
 {
     menu_ = menu;
     app_.mainMenu = menu;
-    connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(modes::openContents(reader_)); });
+    connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(readerFlow_->openContents()); });
     connect(menu, &MainMenuWindow::testsRequested, this,
             [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
     connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(testingFlow_->openBoard()); });
-    connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(modes::openHelp(reader_)); });
-    connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(modes::openAbout(reader_)); });
+    connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(readerFlow_->openHelp()); });
+    connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(readerFlow_->openAbout()); });
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
 }
 

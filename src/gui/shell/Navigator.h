@@ -11,6 +11,7 @@ class IdentificationWindow;
 class MainMenuWindow;
 class TestingFlow;
 class NetworkFlow;
+class ReaderFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -39,6 +40,7 @@ private:
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    ReaderFlow* readerFlow_;
     TestingFlow* testingFlow_;
     NetworkFlow* network_;
     QPointer<MainMenuWindow> menu_;
