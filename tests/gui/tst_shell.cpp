@@ -331,7 +331,7 @@ private slots:
                         splash->finish();
                 }
             }
-            menuShownAfterSplash = kit->context->mainMenu && kit->context->mainMenu->isVisible();
+            menuShownAfterSplash = shownWindow<QWidget>("frmMain") != nullptr;
             return 0;
         });
         QCOMPARE(code, 0);
@@ -406,7 +406,7 @@ private slots:
         clickOn(child<SkinButton>(&menu, "btNEW"));
         QVERIFY(kit->state.user.switchingUser);
         QVERIFY(menu.isHidden());
-        auto* identification = kit->context->window<IdentificationWindow>("id_reader");
+        auto* identification = shownWindow<IdentificationWindow>("id_reader");
         QVERIFY(identification && identification->isVisible());
         child<QLineEdit>(identification, "Текст1")->setText("Иван");
         child<QLineEdit>(identification, "Текст2")->setText("Петров");

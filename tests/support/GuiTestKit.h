@@ -8,6 +8,7 @@
 #include "platform/SoundEffects.h"
 #include "support/TempDataFolder.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -53,4 +54,16 @@ Widget* child(QObject* window, const QString& name)
     if (!found)
         qWarning("no child named %s", qPrintable(name));
     return found;
+}
+
+// The shown top-level window with this objectName: the one the program
+// opened in answer to a click. nullptr when none is shown.
+template <typename Window>
+Window* shownWindow(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<Window*>(widget);
+    }
+    return nullptr;
 }

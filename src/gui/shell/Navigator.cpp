@@ -25,10 +25,14 @@ Navigator::Navigator(AppState& state, AppContext& app)
             [this](QWidget* console) { readerFlow_->openConsoleHelp(console); });
 }
 
+Navigator::~Navigator()
+{
+    delete identification_.data(); // a top-level window of its own, like every mode's window
+}
+
 void Navigator::attachMainMenu(MainMenuWindow* menu)
 {
     menu_ = menu;
-    app_.mainMenu = menu;
     connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(readerFlow_->openContents()); });
     connect(menu, &MainMenuWindow::testsRequested, this,
             [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
@@ -55,7 +59,6 @@ void Navigator::switchUser()
     state_.user.switchingUser = true;
     if (!identification_) {
         identification_ = new IdentificationWindow(app_, state_.user);
-        app_.windows.insert(QStringLiteral("id_reader"), identification_.data());
         // Whoever is signed in afterwards, the menu comes back and applies
         // the administrator rule as it shows.
         connect(identification_, &IdentificationWindow::signedIn, this, &Navigator::showMainMenu);

@@ -19,6 +19,7 @@ class Navigator : public QObject {
     Q_OBJECT
 public:
     Navigator(AppState& state, AppContext& app);
+    ~Navigator() override;
 
     TestingContext& testing() { return testing_; }
     ReaderContext& reader() { return reader_; }

@@ -68,9 +68,6 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     navigator.attachMainMenu(&menu);
     QObject::connect(&splash, &SplashWindow::finished, &navigator, &Navigator::showMainMenu);
     const int exitCode = eventLoop();
-    context.mainMenu = nullptr;
-    for (const auto& window : std::as_const(context.windows))
-        delete window.data();
     return exitCode;
 }
 
