@@ -4,10 +4,8 @@
 #include "gui/common/SkinButton.h"
 #include "gui/reader/ContentsWindow.h"
 #include "gui/reader/CourseBrowser.h"
-#include "gui/reader/ReaderModes.h"
+#include "gui/reader/ReaderFlow.h"
 #include "gui/reader/ReaderWindow.h"
-#include "gui/common/MessageWindows.h"
-#include "gui/reader/ReaderModes.h"
 #include "support/GuiTestKit.h"
 
 #include <QApplication>
@@ -34,6 +32,37 @@ QStringList userRecord(const QString& first, const QString& second, const QStrin
     return lines;
 }
 
+template <typename Window> Window* openWindow(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name && widget->isVisible())
+            return qobject_cast<Window*>(widget);
+    }
+    return nullptr;
+}
+
+QPushButton* button(QWidget* reader, const char* name)
+{
+    return child<QPushButton>(reader, QString::fromLatin1(name));
+}
+
+SkinButton* skinButton(QWidget* window, const char* name)
+{
+    return child<SkinButton>(window, QString::fromLatin1(name));
+}
+
+QTreeWidget* tree(QWidget* contents)
+{
+    return child<QTreeWidget>(contents, QStringLiteral("tv1"));
+}
+
+QString warningOf(QDialog& dialog)
+{
+    QString text = dialog.findChild<QLabel*>(QStringLiteral("lab_info"))->text();
+    dialog.accept();
+    return text;
+}
+
 void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -46,65 +75,69 @@ class ReaderTest : public QObject {
 
 private:
     std::unique_ptr<GuiTestKit> kit;
+    std::unique_ptr<ReaderFlow> flow;
     std::unique_ptr<QWidget> menu;
     QStringList baseLines;
 
     void writePage(const QString& title, const QString& body)
     {
         kit->data.writeBytes(QStringLiteral("htm/%1.htm").arg(title),
-                             cp1251::encode(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body)));
+            cp1251::encode(QStringLiteral("<html><body><p>%1</p></body></html>").arg(body)));
     }
 
-    frmReadLearn* reader() const { return shownWindow<frmReadLearn>(QStringLiteral("frmReadLearn")); }
+    ReaderWindow* reader() const { return openWindow<ReaderWindow>(QStringLiteral("frmReadLearn")); }
 
-    frmReadLearn* openReaderOn(const QString& page)
+    ReaderWindow* openReaderOn(const QString& page)
     {
         kit->state.reader.currentPage = page;
-        return readerwindows::showReader(kit->reader());
+        return flow->openReader();
     }
 
-    QString shownText(frmReadLearn* window) const { return window->WebBrowser1->toPlainText(); }
+    static QString shownText(ReaderWindow* window)
+    {
+        return child<CourseBrowser>(window, QStringLiteral("WebBrowser1"))->toPlainText();
+    }
 
 private slots:
     void init()
     {
         kit = std::make_unique<GuiTestKit>();
+        flow = std::make_unique<ReaderFlow>(kit->reader());
         menu = std::make_unique<QWidget>();
-        kit->context->mainMenu = menu.get();
+        connect(flow.get(), &ReaderFlow::mainMenuRequested, menu.get(), &QWidget::show);
         kit->state.user.firstName = QStringLiteral("Иван");
         kit->state.user.surname = QStringLiteral("Петров");
         for (int slot = 1; slot <= 20; ++slot)
             kit->state.user.scores[slot] = QStringLiteral("4");
         kit->data.writeLines(QStringLiteral("soderjanie.txt"),
-                             {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, kSecond,
-                              QStringLiteral("Раздел 2. Перегон"), kChapter, kThird + QStringLiteral("  "), kLast});
+            {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, kSecond, QStringLiteral("Раздел 2. Перегон"),
+                kChapter, kThird + QStringLiteral("  "), kLast});
         writePage(kFirst, QStringLiteral("Проверка светофора"));
         writePage(kSecond, QStringLiteral("Проверка стрелки"));
         writePage(kChapter, QStringLiteral("О рельсовых цепях"));
         writePage(kThird, QStringLiteral("Рельсовая цепь изолирована"));
         writePage(kLast, QStringLiteral("Работы ПЧ"));
         baseLines = QStringList{"predel", " 3 "} + userRecord("admin", "admin", "", " 5 ")
-                    + userRecord("Иван", "Петров", "", "4") + userRecord("Анна", "Сидорова", kSecond, " 3 ");
+            + userRecord("Иван", "Петров", "", "4") + userRecord("Анна", "Сидорова", kSecond, " 3 ");
         kit->data.writeLines(QStringLiteral("jpg/2_17.jpg"), baseLines);
     }
 
     void cleanup()
     {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget != menu.get() && widget->testAttribute(Qt::WA_DeleteOnClose))
-                widget->close();
-        }
+        // The flow owns what is still open; nothing is left behind.
         deleteClosedWindows();
-        kit->context->windows.clear();
+        flow.reset();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->objectName().startsWith(QLatin1String("frm")), qPrintable(widget->objectName()));
     }
 
     void buildsTheTreeAndOpensTheChosenNode()
     {
-        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
+        ContentsWindow* contents = flow->openContents();
         QVERIFY(contents && contents->isVisible());
         QCOMPARE(contents->windowTitle(), QStringLiteral("Содержание"));
-        QVERIFY(!contents->btnZaklad->isVisible());
-        QTreeWidgetItem* root = contents->tv1->topLevelItem(0);
+        QVERIFY(!skinButton(contents, "btnZaklad")->isVisible());
+        QTreeWidgetItem* root = tree(contents)->topLevelItem(0);
         QCOMPARE(root->text(0), kCourse);
         QCOMPARE(root->childCount(), 2);
         QCOMPARE(root->child(1)->child(1)->text(0), kThird + QStringLiteral("  "));
@@ -112,66 +145,100 @@ private slots:
 
         // Nothing chosen: nothing opens, even with a current item the view
         // picked itself.
-        contents->tv1->setCurrentItem(root, 0, QItemSelectionModel::NoUpdate);
-        clickOn(contents->btnOpen);
+        tree(contents)->setCurrentItem(root, 0, QItemSelectionModel::NoUpdate);
+        clickOn(skinButton(contents, "btnOpen"));
         QVERIFY(!reader());
 
         // A section opens its first entry, here a chapter page.
-        contents->tv1->setCurrentItem(root->child(1));
-        clickOn(contents->btnOpen);
-        frmReadLearn* window = reader();
+        tree(contents)->setCurrentItem(root->child(1));
+        clickOn(skinButton(contents, "btnOpen"));
+        ReaderWindow* window = reader();
         QVERIFY(window);
+        QVERIFY(window->isMaximized());
         QVERIFY(!contents->isVisible());
         QCOMPARE(kit->state.reader.currentPage, kChapter);
         QVERIFY(shownText(window).contains(QStringLiteral("О рельсовых цепях")));
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Click});
     }
 
+    void returnOnAnEntryOpensItAndEscapeCancels()
+    {
+        ContentsWindow* contents = flow->openContents();
+        QTreeWidget* view = tree(contents);
+        view->expandAll();
+        view->setFocus();
+        // Return with nothing chosen does nothing.
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!reader());
+
+        view->setCurrentItem(view->topLevelItem(0)->child(0)->child(1));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(reader());
+        QCOMPARE(reader()->windowTitle(), kSecond);
+
+        // Esc is the reader's exit and the contents window's cancel.
+        QVERIFY(QTest::qWaitForWindowActive(reader()));
+        QTest::keyClick(reader(), Qt::Key_Escape);
+        QVERIFY(!reader());
+        QVERIFY(menu->isVisible());
+        deleteClosedWindows();
+        menu->hide();
+        contents = flow->openContents();
+        QVERIFY(QTest::qWaitForWindowActive(contents));
+        QTest::keyClick(tree(contents), Qt::Key_Escape);
+        QVERIFY(!contents->isVisible());
+        QVERIFY(menu->isVisible());
+        QCOMPARE(kit->sounds->played().count(Effect::Cancel), 1);
+    }
+
     void readsToTheLastParagraphAndBack()
     {
-        frmReadLearn* window = openReaderOn(kFirst);
+        ReaderWindow* window = openReaderOn(kFirst);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), kFirst);
         QVERIFY(shownText(window).contains(QStringLiteral("Проверка светофора")));
-        QVERIFY(!window->btnZaklad2->isEnabled()); // no bookmark yet
+        QVERIFY(!button(window, "btnZaklad2")->isEnabled()); // no bookmark yet
 
         // A link followed inside the page does not move the reader's place.
-        window->WebBrowser1->setSource(QUrl::fromLocalFile(kit->data.path(QStringLiteral("htm/%1.htm").arg(kLast))));
+        child<CourseBrowser>(window, QStringLiteral("WebBrowser1"))
+            ->setSource(QUrl::fromLocalFile(kit->data.path(QStringLiteral("htm/%1.htm").arg(kLast))));
         QVERIFY(shownText(window).contains(QStringLiteral("Работы ПЧ")));
 
         // The chapter line is not a stop; a title with blanks in the contents
         // is shown with them and opens the file named without them.
+        QPushButton* next = button(window, "btnNext");
+        QPushButton* previous = button(window, "btnPrev");
         kit->sounds->clearPlayed();
-        clickOn(window->btnNext);
+        clickOn(next);
         QCOMPARE(window->windowTitle(), kSecond);
         QCOMPARE(kit->sounds->played(), (QList<Effect>{Effect::Page, Effect::Page}));
-        clickOn(window->btnNext);
+        clickOn(next);
         QCOMPARE(window->windowTitle(), kThird);
         QVERIFY(shownText(window).contains(QStringLiteral("Рельсовая цепь изолирована")));
-        clickOn(window->btnNext);
+        clickOn(next);
         QCOMPARE(window->windowTitle(), kLast);
 
         // On the last paragraph Next plays once and disables itself.
         kit->sounds->clearPlayed();
-        clickOn(window->btnNext);
+        clickOn(next);
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Page});
-        QVERIFY(!window->btnNext->isEnabled());
+        QVERIFY(!next->isEnabled());
         QCOMPARE(kit->state.reader.currentPage, kLast);
 
-        clickOn(window->btnPrev);
+        clickOn(previous);
         QCOMPARE(window->windowTitle(), kThird);
-        QVERIFY(window->btnNext->isEnabled());
-        clickOn(window->btnPrev);
-        clickOn(window->btnPrev);
+        QVERIFY(next->isEnabled());
+        clickOn(previous);
+        clickOn(previous);
         QCOMPARE(window->windowTitle(), kFirst);
-        clickOn(window->btnPrev);
-        QVERIFY(!window->btnPrev->isEnabled());
-        QVERIFY(window->btnNext->isEnabled());
+        clickOn(previous);
+        QVERIFY(!previous->isEnabled());
+        QVERIFY(next->isEnabled());
         QCOMPARE(kit->state.reader.currentPage, kFirst);
 
         kit->sounds->clearPlayed();
         menu->hide();
-        clickOn(window->btnExit);
+        clickOn(button(window, "btnExit"));
         QVERIFY(!reader());
         QVERIFY(menu->isVisible());
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Close});
@@ -179,69 +246,86 @@ private slots:
 
     void pointerOverAButtonShowsItsHintAndTheBackgroundClearsIt()
     {
-        frmReadLearn* window = openReaderOn(kFirst);
-        QCOMPARE(window->btnZaklad1->toolTip(), QStringLiteral("Положить закладку"));
+        ReaderWindow* window = openReaderOn(kFirst);
+        QCOMPARE(button(window, "btnZaklad1")->toolTip(), QStringLiteral("Положить закладку"));
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTest::mouseMove(window->btnChGlava);
-        QCOMPARE(window->sbStatusBar->currentMessage(),
-                 QStringLiteral("Нажми эту кнопку чтобы выбрать другой параграф из 'оглавления'."));
-        QTest::mouseMove(window, QPoint(window->btnExit->x() - 20, window->btnExit->y() + 5));
-        QCOMPARE(window->sbStatusBar->currentMessage(), QString());
+        auto* statusBar = child<QStatusBar>(window, QStringLiteral("sbStatusBar"));
+        QTest::mouseMove(button(window, "btnChGlava"));
+        QCOMPARE(statusBar->currentMessage(),
+            QStringLiteral("Нажми эту кнопку чтобы выбрать другой параграф из 'оглавления'."));
+        QPushButton* exit = button(window, "btnExit");
+        QTest::mouseMove(window, QPoint(exit->x() - 20, exit->y() + 5));
+        QCOMPARE(statusBar->currentMessage(), QString());
     }
 
     void anEmptyLineStopsTheStepAndPagesFollowTheContentsAsItIsNow()
     {
-        frmReadLearn* window = openReaderOn(kFirst);
+        ReaderWindow* window = openReaderOn(kFirst);
         kit->data.writeLines(QStringLiteral("soderjanie.txt"),
-                             {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, QString(), kSecond});
-        clickOn(window->btnNext);
+            {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, QString(), kSecond});
+        clickOn(button(window, "btnNext"));
         QCOMPARE(window->windowTitle(), kFirst);
-        QVERIFY(window->btnNext->isEnabled());
+        QVERIFY(button(window, "btnNext")->isEnabled());
         QCOMPARE(kit->sounds->played().count(Effect::Page), 2);
     }
 
     void laysTheBookmarkInTheUserBaseAndGoesBackToIt()
     {
-        frmReadLearn* window = openReaderOn(kSecond);
-        clickOn(window->btnZaklad1);
-        QVERIFY(window->btnZaklad2->isEnabled());
+        ReaderWindow* window = openReaderOn(kSecond);
+        clickOn(button(window, "btnZaklad1"));
+        QVERIFY(button(window, "btnZaklad2")->isEnabled());
         QCOMPARE(kit->state.user.bookmark, kSecond);
         // Only the bookmark changes; the marks read from the file are written in number form.
         const QStringList expected = QStringList{"predel", " 3 "} + userRecord("admin", "admin", "", " 5 ")
-                                     + userRecord("Иван", "Петров", kSecond, " 4 ")
-                                     + userRecord("Анна", "Сидорова", kSecond, " 3 ");
+            + userRecord("Иван", "Петров", kSecond, " 4 ") + userRecord("Анна", "Сидорова", kSecond, " 3 ");
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), expected);
         QVERIFY(kit->modalsShown.isEmpty());
 
-        clickOn(window->btnNext);
+        clickOn(button(window, "btnNext"));
         QCOMPARE(window->windowTitle(), kThird);
-        clickOn(window->btnZaklad2);
+        clickOn(button(window, "btnZaklad2"));
         QCOMPARE(window->windowTitle(), kSecond);
         QCOMPARE(kit->state.reader.currentPage, kSecond);
         QVERIFY(shownText(window).contains(QStringLiteral("Проверка стрелки")));
 
         // The contents window offers the bookmark from its next showing on.
-        clickOn(window->btnChGlava);
-        auto* contents = shownWindow<frmChGlava>(QStringLiteral("frmChGlava"));
+        clickOn(button(window, "btnChGlava"));
+        auto* contents = openWindow<ContentsWindow>(QStringLiteral("frmChGlava"));
         QVERIFY(contents);
-        QVERIFY(contents->btnZaklad->isVisible());
+        QVERIFY(skinButton(contents, "btnZaklad")->isVisible());
     }
 
-    void aBookmarkThatCannotBeStoredIsReportedAndTheBaseLeftAlone()
+    void aBookmarkThatCannotBeStoredIsReportedAndNothingLooksStored()
     {
+        const QString path = kit->data.path(QStringLiteral("jpg/2_17.jpg"));
+        const auto tryToLay = [&](ReaderWindow* window) {
+            QString warning;
+            kit->answerNextModal([&warning](QDialog& dialog) { warning = warningOf(dialog); });
+            clickOn(button(window, "btnZaklad1"));
+            return warning;
+        };
+
+        // The user has left the base: no bookmark before, none after.
         kit->state.user.surname = QStringLiteral("Удалённый");
-        const QString previousBookmark = kit->state.user.bookmark;
-        frmReadLearn* window = openReaderOn(kFirst);
-        QString warning;
-        kit->answerNextModal([&warning](QDialog& dialog) {
-            warning = dialog.findChild<QLabel*>(QStringLiteral("lab_info"))->text();
-            dialog.accept();
-        });
-        clickOn(window->btnZaklad1);
+        ReaderWindow* window = openReaderOn(kFirst);
+        const QString warning = tryToLay(window);
         QCOMPARE(kit->modalsShown, QStringList{QStringLiteral("frmINFO")});
         QVERIFY(warning.startsWith(QStringLiteral("Закладка не сохранена: вас больше нет в списке пользователей")));
+        QVERIFY(!button(window, "btnZaklad2")->isEnabled());
+        QVERIFY(kit->state.user.bookmark.isEmpty());
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), baseLines);
-        QCOMPARE(kit->state.user.bookmark, previousBookmark);
+        clickOn(button(window, "btnExit"));
+
+        // The base cannot be read: the earlier bookmark stays and still leads there.
+        kit->state.user.surname = QStringLiteral("Петров");
+        kit->state.user.bookmark = kSecond;
+        QVERIFY(QFile::rename(path, path + QStringLiteral(".away")));
+        window = openReaderOn(kThird);
+        QVERIFY(tryToLay(window).startsWith(QStringLiteral("Закладка не сохранена: не удалось прочитать")));
+        QCOMPARE(kit->state.user.bookmark, kSecond);
+        QVERIFY(button(window, "btnZaklad2")->isEnabled());
+        clickOn(button(window, "btnZaklad2"));
+        QCOMPARE(window->windowTitle(), kSecond);
     }
 
     void missingAndForbiddenPagesShowAMessage()
@@ -250,54 +334,105 @@ private slots:
         // outside the course's pages.
         kit->data.writeLines(QStringLiteral("secret.htm"), {QStringLiteral("<p>секрет</p>")});
         kit->state.user.bookmark = QStringLiteral("..\\secret");
-        frmReadLearn* window = openReaderOn(QStringLiteral("7.7.Нет такой страницы"));
+        ReaderWindow* window = openReaderOn(QStringLiteral("7.7.Нет такой страницы"));
         QCOMPARE(window->windowTitle(), QStringLiteral("7.7.Нет такой страницы"));
         QVERIFY(shownText(window).contains(QStringLiteral("Страница не найдена: 7.7.Нет такой страницы.htm")));
 
-        clickOn(window->btnZaklad2);
+        clickOn(button(window, "btnZaklad2"));
         QVERIFY(!shownText(window).contains(QStringLiteral("секрет")));
         QVERIFY(shownText(window).contains(QStringLiteral("за пределы папки курса")));
+    }
+
+    void aVeryLongContentsLineIsShownCutShort()
+    {
+        // One line of 200 000 characters: laid out whole in the tree, the
+        // caption and the not-found message it would hold the windows for
+        // seconds at every step.
+        const QString huge = QStringLiteral("3.1.") + QString(200000, QChar(0x0416));
+        const auto isCutShort = [](const QString& shown) {
+            return shown.size() == 200 && shown.startsWith(QStringLiteral("3.1.ЖЖЖ"))
+                && shown.endsWith(QStringLiteral("…"));
+        };
+        kit->data.writeLines(
+            QStringLiteral("soderjanie.txt"), {kCourse, QStringLiteral("Раздел 1. Станция"), kFirst, huge, kSecond});
+        ContentsWindow* contents = flow->openContents();
+        QTreeWidgetItem* entry = tree(contents)->topLevelItem(0)->child(0)->child(1);
+        QVERIFY(isCutShort(entry->text(0)));
+
+        // The entry still opens the page its whole line names.
+        tree(contents)->setCurrentItem(entry);
+        clickOn(skinButton(contents, "btnOpen"));
+        ReaderWindow* window = reader();
+        QCOMPARE(kit->state.reader.currentPage, huge);
+        QVERIFY(isCutShort(window->windowTitle()));
+        const QString message = shownText(window);
+        QVERIFY(message.startsWith(QStringLiteral("Страница не найдена: 3.1.ЖЖЖ")));
+        QVERIFY(message.size() < 250);
+
+        // Stepping on from it follows the whole title.
+        clickOn(button(window, "btnNext"));
+        QCOMPARE(window->windowTitle(), kSecond);
+        clickOn(button(window, "btnPrev"));
+        QVERIFY(isCutShort(window->windowTitle()));
     }
 
     void cancelReturnsWhereTheContentsWereOpenedFrom()
     {
         // From the main menu: cancel closes the window and the menu returns.
-        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
-        contents->tv1->topLevelItem(0)->setExpanded(true);
-        clickOn(contents->btnCancel);
+        ContentsWindow* contents = flow->openContents();
+        tree(contents)->topLevelItem(0)->setExpanded(true);
+        clickOn(skinButton(contents, "btnCancel"));
         QVERIFY(!contents->isVisible());
         QVERIFY(menu->isVisible());
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Cancel});
         deleteClosedWindows();
 
         // Opened again it is built anew, collapsed.
-        contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
-        QTreeWidgetItem* root = contents->tv1->topLevelItem(0);
+        contents = flow->openContents();
+        QTreeWidgetItem* root = tree(contents)->topLevelItem(0);
         QVERIFY(!root->isExpanded());
         root->setExpanded(true);
-        contents->tv1->setCurrentItem(root->child(0)->child(1));
-        clickOn(contents->btnOpen);
+        tree(contents)->setCurrentItem(root->child(0)->child(1));
+        clickOn(skinButton(contents, "btnOpen"));
         QCOMPARE(kit->state.reader.currentPage, kSecond);
 
         // From the reader: the same, hidden window comes back as it was left,
-        // and the reader closes without bringing the menu back.
+        // even after it was minimised, and the reader closes without
+        // bringing the menu back.
         menu->hide();
+        contents->showMinimized();
+        contents->hide();
         kit->sounds->clearPlayed();
-        clickOn(reader()->btnChGlava);
-        QCOMPARE(shownWindow<frmChGlava>(QStringLiteral("frmChGlava")), contents);
+        clickOn(button(reader(), "btnChGlava"));
+        QCOMPARE(openWindow<ContentsWindow>(QStringLiteral("frmChGlava")), contents);
+        QVERIFY(!contents->isMinimized());
         QVERIFY(root->isExpanded());
         QVERIFY(!reader());
         QVERIFY(!menu->isVisible());
-        QVERIFY(kit->state.reader.contentsFromReader);
 
         // Its cancel shows a new reader on the same page.
-        clickOn(contents->btnCancel);
+        clickOn(skinButton(contents, "btnCancel"));
         QVERIFY(reader());
         QCOMPARE(reader()->windowTitle(), kSecond);
         QVERIFY(!contents->isVisible());
-        QVERIFY(!kit->state.reader.contentsFromReader);
-        QVERIFY(!kit->state.reader.leavingForContents);
         QCOMPARE(kit->sounds->played(), (QList<Effect>{Effect::Close, Effect::Cancel}));
+
+        // Handed over to the reader, the contents no longer lead back to it.
+        clickOn(button(reader(), "btnExit"));
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        contents = flow->openContents();
+        clickOn(skinButton(contents, "btnCancel"));
+        QVERIFY(!reader());
+        QVERIFY(menu->isVisible());
+    }
+
+    void theCloseCornerLeadsToTheMainMenu()
+    {
+        ContentsWindow* contents = flow->openContents();
+        clickOn(child<QWidget>(contents, QStringLiteral("btnUNLOAD")));
+        QVERIFY(!contents->isVisible());
+        QVERIFY(menu->isVisible());
     }
 
     void aContentsFileTooLongIsReportedAndWhatFitsIsShown()
@@ -307,21 +442,22 @@ private slots:
             lines << QStringLiteral("Раздел %1").arg(section) << QStringLiteral("%1.1").arg(section);
         kit->data.writeLines(QStringLiteral("soderjanie.txt"), lines);
         QString warning;
-        kit->answerNextModal([&warning](QDialog& dialog) {
-            warning = dialog.findChild<QLabel*>(QStringLiteral("lab_info"))->text();
-            dialog.accept();
-        });
-        auto* contents = qobject_cast<frmChGlava*>(modes::openContents(kit->reader()));
+        kit->answerNextModal([&warning](QDialog& dialog) { warning = warningOf(dialog); });
+        ContentsWindow* contents = flow->openContents();
         QVERIFY(contents);
         QVERIFY(warning.contains(QStringLiteral("Не показаны строки: 52, 53.")));
-        QCOMPARE(contents->tv1->topLevelItem(0)->childCount(), 25);
+        QCOMPARE(tree(contents)->topLevelItem(0)->childCount(), 25);
     }
 
     void aMissingContentsFileIsReportedAndNothingOpens()
     {
         QFile::remove(kit->data.path(QStringLiteral("soderjanie.txt")));
-        QVERIFY(!modes::openContents(kit->reader()));
+        QString warning;
+        kit->answerNextModal([&warning](QDialog& dialog) { warning = warningOf(dialog); });
+        QVERIFY(!flow->openContents());
         QCOMPARE(kit->modalsShown, QStringList{QStringLiteral("frmINFO")});
+        QVERIFY(warning.startsWith(QStringLiteral("Не удалось открыть оглавление курса")));
+        QVERIFY(warning.contains(QStringLiteral("soderjanie.txt")));
     }
 };
 

@@ -6,8 +6,7 @@
 #include "gui/reader/AboutWindow.h"
 #include "gui/reader/CourseBrowser.h"
 #include "gui/reader/HelpWindow.h"
-#include "gui/reader/ReaderModes.h"
-#include "gui/reader/ReaderModes.h"
+#include "gui/reader/ReaderFlow.h"
 #include "support/GuiTestKit.h"
 
 #include <QApplication>
@@ -19,6 +18,7 @@ class ReaderHelpTest : public QObject {
 
 private:
     std::unique_ptr<GuiTestKit> kit;
+    std::unique_ptr<ReaderFlow> flow;
     std::unique_ptr<QWidget> menu;
 
     void writePage(const QString& tail, const QString& body)
@@ -31,12 +31,21 @@ private:
         return child<CourseBrowser>(window, QString::fromLatin1(browser))->toPlainText();
     }
 
+    static SkinButton* returnButton(QWidget* window) { return child<SkinButton>(window, QStringLiteral("Комманда1")); }
+
+    // The about window's timer runs out.
+    static void tuneDelayEnds(QWidget* about)
+    {
+        QMetaObject::invokeMethod(child<QTimer>(about, QStringLiteral("TIMer")), "timeout");
+    }
+
 private slots:
     void init()
     {
         kit = std::make_unique<GuiTestKit>();
+        flow = std::make_unique<ReaderFlow>(kit->reader());
         menu = std::make_unique<QWidget>();
-        kit->context->mainMenu = menu.get();
+        connect(flow.get(), &ReaderFlow::mainMenuRequested, menu.get(), &QWidget::show);
         writePage(QStringLiteral("htm/help.htm"), QStringLiteral("Как пользоваться программой"));
         writePage(QStringLiteral("htm/Помощь для сетевой версии.htm"), QStringLiteral("Сетевая версия"));
         writePage(QStringLiteral("htm/about/about.htm"), QStringLiteral("О программе"));
@@ -46,18 +55,20 @@ private slots:
     void cleanup()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        flow.reset();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->objectName().startsWith(QLatin1String("frm")), qPrintable(widget->objectName()));
     }
 
     void helpFromTheMenuReturnsToTheMenu()
     {
-        kit->state.reader.helpFromConsole = true; // left from the console: the menu's opener clears it
-        QWidget* help = modes::openHelp(kit->reader());
+        HelpWindow* help = flow->openHelp();
         QCOMPARE(help->objectName(), QStringLiteral("frmHELP"));
         QCOMPARE(help->windowTitle(), QStringLiteral("Помощь"));
         QVERIFY(help->isMaximized());
         QVERIFY(shownText(help, "WebBrowser2").contains(QStringLiteral("Как пользоваться программой")));
 
-        clickOn(child<SkinButton>(help, QStringLiteral("Комманда1")));
+        clickOn(returnButton(help));
         QVERIFY(!help->isVisible());
         QVERIFY(menu->isVisible());
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Close});
@@ -67,56 +78,57 @@ private slots:
     {
         QWidget console;
         console.show();
-        QWidget* help = modes::openConsoleHelp(kit->reader(), &console);
+        console.showMinimized();
+        HelpWindow* help = flow->openConsoleHelp(&console);
         QVERIFY(!console.isVisible());
         QVERIFY(shownText(help, "WebBrowser2").contains(QStringLiteral("Сетевая версия")));
 
-        // The window's own close box: no sound.
+        // The window's own close box: no sound; the console comes back usable.
         help->close();
         QVERIFY(console.isVisible());
+        QVERIFY(!console.isMinimized());
         QVERIFY(!menu->isVisible());
-        QVERIFY(!kit->state.reader.helpFromConsole);
         QVERIFY(kit->sounds->played().isEmpty());
+
+        // The menu's help afterwards is the program's help again.
+        help = flow->openHelp();
+        QVERIFY(shownText(help, "WebBrowser2").contains(QStringLiteral("Как пользоваться программой")));
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(menu->isVisible());
+        QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Close});
     }
 
     void resultsHistoryReturnsToTheReportAndDeletesItsCopy()
     {
-        kit->data.writeLines(QStringLiteral("htm/history.txt"), {QStringLiteral("Петров Иван  5"), QStringLiteral("Итого: 1")});
+        kit->data.writeLines(
+            QStringLiteral("htm/history.txt"), {QStringLiteral("Петров Иван  5"), QStringLiteral("Итого: 1")});
         QWidget report;
-        report.setWindowIcon(QIcon(QPixmap(16, 16)));
-        QWidget* help = modes::openResultsHistory(kit->reader(), &report);
+        QPixmap reportIcon(16, 16);
+        reportIcon.fill(Qt::red);
+        report.setWindowIcon(QIcon(reportIcon));
+        HelpWindow* help = flow->openResultsHistory(&report);
         QCOMPARE(help->windowTitle(), QStringLiteral("История сохраненных результатов тестов"));
+        QCOMPARE(help->windowIcon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
         QCOMPARE(shownText(help, "WebBrowser2"), QStringLiteral("Петров Иван  5\nИтого: 1"));
 
-        clickOn(child<SkinButton>(help, QStringLiteral("Комманда1")));
+        clickOn(returnButton(help));
         QVERIFY(report.isVisible());
         QVERIFY(!menu->isVisible());
         QVERIFY(!kit->data.exists(QStringLiteral("htm/history.txt")));
-        QVERIFY(!kit->state.reader.showResultsHistory);
     }
 
     void aMissingDocumentIsNamedInTheBrowser()
     {
         QFile::remove(kit->data.path(QStringLiteral("htm/help.htm")));
-        QWidget* help = modes::openHelp(kit->reader());
+        HelpWindow* help = flow->openHelp();
         QCOMPARE(shownText(help, "WebBrowser2"), QStringLiteral("Страница не найдена: help.htm"));
-        help->close();
-    }
-
-    void pagesAreWindows1251UnlessTheyNameAnotherCharset()
-    {
-        const QString text = QStringLiteral("Рельсовая цепь");
-        QVERIFY(decodePage(cp1251::encode(text)).contains(text));
-        QVERIFY(decodePage(cp1251::encode(QStringLiteral("<meta charset=windows-1251>") + text)).contains(text));
-        QVERIFY(decodePage(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">%1")
-                               .arg(text)
-                               .toUtf8())
-                    .contains(text));
     }
 
     void helpKeepsItsBrowserWhenShrunkBelowTheButtonStrip()
     {
-        QWidget* help = modes::openHelp(kit->reader());
+        HelpWindow* help = flow->openHelp();
         help->showNormal();
         help->resize(600, 400);
         auto* browser = child<CourseBrowser>(help, QStringLiteral("WebBrowser2"));
@@ -124,20 +136,20 @@ private slots:
         QCOMPARE(height, 400 - 1250 / 15);
         help->resize(600, 60);
         QCOMPARE(browser->height(), height);
-        help->close();
     }
 
     void aboutShowsBothPagesAndClosingEarlyPlaysNoTune()
     {
-        auto* about = qobject_cast<frmWebABOUT*>(modes::openAbout(kit->reader()));
+        AboutWindow* about = flow->openAbout();
         QVERIFY(about);
         QCOMPARE(about->windowTitle(), QStringLiteral("О программе и создателях"));
         QVERIFY(shownText(about, "brOUser2").contains(QStringLiteral("О программе")));
         QVERIFY(shownText(about, "brOUser3").contains(QStringLiteral("Создатели")));
-        QVERIFY(about->TIMer->isActive());
-        QCOMPARE(about->TIMer->interval(), 3000);
+        auto* timer = child<QTimer>(about, QStringLiteral("TIMer"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 3000);
 
-        clickOn(about->Комманда1);
+        clickOn(returnButton(about));
         QVERIFY(menu->isVisible());
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Close});
     }
@@ -146,11 +158,17 @@ private slots:
     {
         for (int opening = 0; opening < 2; ++opening) {
             kit->sounds->clearPlayed();
-            auto* about = qobject_cast<frmWebABOUT*>(modes::openAbout(kit->reader()));
-            QVERIFY(about->TIMer->isActive());
-            about->startTune();
-            QVERIFY(!about->TIMer->isActive());
-            about->close(); // the title bar's close box
+            AboutWindow* about = flow->openAbout();
+            auto* timer = child<QTimer>(about, QStringLiteral("TIMer"));
+            QVERIFY(timer->isActive());
+            tuneDelayEnds(about);
+            QVERIFY(!timer->isActive());
+            if (opening == 0) {
+                about->close(); // the title bar's close box
+            } else {
+                QVERIFY(QTest::qWaitForWindowActive(about));
+                QTest::keyClick(about, Qt::Key_Escape);
+            }
             QCOMPARE(kit->sounds->played(), (QList<Effect>{Effect::Pause, Effect::Close}));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

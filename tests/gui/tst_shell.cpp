@@ -9,6 +9,7 @@
 #include "gui/users/IdentificationWindow.h"
 #include "support/GuiTestKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -330,7 +331,7 @@ private slots:
                         splash->finish();
                 }
             }
-            menuShownAfterSplash = kit->context->mainMenu && kit->context->mainMenu->isVisible();
+            menuShownAfterSplash = shownWindow<QWidget>("frmMain") != nullptr;
             return 0;
         });
         QCOMPARE(code, 0);
@@ -405,7 +406,7 @@ private slots:
         clickOn(child<SkinButton>(&menu, "btNEW"));
         QVERIFY(kit->state.user.switchingUser);
         QVERIFY(menu.isHidden());
-        auto* identification = kit->context->window<IdentificationWindow>("id_reader");
+        auto* identification = shownWindow<IdentificationWindow>("id_reader");
         QVERIFY(identification && identification->isVisible());
         child<QLineEdit>(identification, "Текст1")->setText("Иван");
         child<QLineEdit>(identification, "Текст2")->setText("Петров");
@@ -428,6 +429,37 @@ private slots:
         clickOn(child<SkinButton>(identification, "Комманда1"));
         QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
         delete identification;
+    }
+
+    void readerModesHideTheMenuAndBringItBackUsable()
+    {
+        kit->data.writeLines("soderjanie.txt", {"Курс", "Раздел 1. Станция", "1.1.Светофор"});
+        MainMenuWindow menu(*kit->context, kit->state);
+        Navigator navigator(kit->state, *kit->context);
+        navigator.attachMainMenu(&menu);
+        menu.show();
+        const auto shown = [](const QString& name) -> QWidget* {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() == name && widget->isVisible())
+                    return widget;
+            }
+            return nullptr;
+        };
+
+        clickOn(child<SkinButton>(&menu, "btREAD"));
+        QVERIFY(menu.isHidden());
+        QWidget* contents = shown("frmChGlava");
+        QVERIFY(contents);
+        // The menu was minimised before it was hidden: it comes back usable.
+        menu.setWindowState(Qt::WindowMinimized);
+        clickOn(child<SkinButton>(contents, "btnCancel"));
+        QVERIFY(menu.isVisible());
+        QVERIFY(!menu.isMinimized());
+
+        clickOn(child<SkinButton>(&menu, "btHELP"));
+        QVERIFY(menu.isHidden());
+        clickOn(child<SkinButton>(shown("frmHELP"), "Комманда1"));
+        QVERIFY(menu.isVisible());
     }
 
     void buttonsLightAndExplainThemselves()

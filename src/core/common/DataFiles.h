@@ -21,4 +21,14 @@ inline QString networkMap() { return QStringLiteral("net.ini"); }
 inline QString questionBank(const QString& bankFile) { return QStringLiteral("jpg\\") + bankFile; }
 inline QString questionPicture(const QString& name) { return QStringLiteral("jpg\\") + name + QStringLiteral(".jpg"); }
 
+// The course and the documents of the help and about windows.
+inline QString contents() { return QStringLiteral("soderjanie.txt"); }
+// The page of a course title already trimmed and checked to stay inside its folder.
+inline QString coursePage(const QString& name) { return QStringLiteral("htm\\") + name + QStringLiteral(".htm"); }
+inline QString programHelp() { return QStringLiteral("htm\\help.htm"); }
+inline QString networkHelp() { return QStringLiteral("htm\\Помощь для сетевой версии.htm"); }
+inline QString resultsHistoryCopy() { return QStringLiteral("htm\\history.txt"); }
+inline QString aboutProgram() { return QStringLiteral("htm\\about\\about.htm"); }
+inline QString aboutMakers() { return QStringLiteral("htm\\about\\1\\about.htm"); }
+
 } // namespace datafiles

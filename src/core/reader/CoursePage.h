@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -10,3 +11,14 @@ class DataRoot;
 // Titles come from files other computers write (a bookmark in the user base),
 // so a title that would lead out of the htm folder has no page.
 std::optional<QString> coursePagePath(const DataRoot& data, const QString& title);
+
+// Decodes an HTML page of the data folder: the charset it names in its
+// first 2 KB, windows-1251 otherwise (the pages were written on Windows and
+// most name no charset, where a guess would garble them).
+QString decodePage(const QByteArray& bytes);
+
+// A title or file name as a caption or message shows it: a contents line can
+// be of any length, and laying out a very long one freezes the window, so
+// texts beyond kShownTitleLength characters are cut and end in "…".
+constexpr int kShownTitleLength = 200;
+QString shownTitle(const QString& title);

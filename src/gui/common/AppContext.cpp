@@ -1,7 +1,5 @@
 #include "gui/common/AppContext.h"
 
-#include "gui/common/SkinnedFrame.h"
-
 #include <QApplication>
 #include <QDialog>
 
@@ -11,10 +9,4 @@ AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
     , runModal([](QDialog& dialog) { return dialog.exec(); })
     , endProgram([](int exitCode) { QApplication::exit(exitCode); })
 {
-}
-
-void AppContext::showMainMenu() const
-{
-    if (mainMenu)
-        SkinnedFrame::present(mainMenu);
 }

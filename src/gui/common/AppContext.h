@@ -3,10 +3,7 @@
 #include "core/common/CommonState.h"
 #include "core/common/DataPath.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
@@ -33,18 +30,4 @@ public:
     // Ends the program at once, closing every window without its closing
     // step and writing nothing. Tests replace it to observe the end.
     std::function<void(int exitCode)> endProgram;
-
-    // The main menu, shown again by every mode window when it closes.
-    QPointer<QWidget> mainMenu;
-    void showMainMenu() const;
-
-    // Windows that are hidden rather than closed keep living here by name
-    // ("frmChGlava", "frmTestCh", ...) until they are closed.
-    QHash<QString, QPointer<QWidget>> windows;
-
-    template <typename Window>
-    Window* window(const QString& name) const
-    {
-        return qobject_cast<Window*>(windows.value(name).data());
-    }
 };

@@ -1,31 +1,32 @@
 #pragma once
 
+#include "gui/reader/ReaderContext.h"
+
 #include <QWidget>
 
-#include "gui/reader/ReaderContext.h"
 class CourseBrowser;
 class QTimer;
 class SkinButton;
 
 // About the program and its makers: two fixed pages, and a tune that starts
 // a few seconds after the window opens and repeats until it closes.
-class frmWebABOUT : public QWidget {
+class AboutWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmWebABOUT(const ReaderContext& context);
+    explicit AboutWindow(const ReaderContext& context);
 
-    CourseBrowser* brOUser2;
-    CourseBrowser* brOUser3;
-    SkinButton* Комманда1;
-    QTimer* TIMer;
-
-public slots:
-    // TIMer's tick: starts the repeating tune, once per opening.
-    void startTune();
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void startTune();
+
     ReaderContext context_;
+    CourseBrowser* upperPage_;
+    CourseBrowser* lowerPage_;
+    SkinButton* returnButton_;
+    QTimer* tuneDelay_;
 };

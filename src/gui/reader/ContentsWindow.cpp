@@ -1,22 +1,21 @@
 #include "gui/reader/ContentsWindow.h"
 
-#include "gui/common/Backdrop.h"
-#include "gui/common/PictureButton.h"
+#include "core/common/DataFiles.h"
+#include "core/reader/CoursePage.h"
+#include "gui/common/MessageWindows.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
+#include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
-#include "gui/common/WindowDrag.h"
-#include "gui/reader/ReaderModes.h"
-#include "gui/reader/ReaderContext.h"
-#include "gui/common/MessageWindows.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
+#include <QShortcut>
 #include <QTreeWidget>
 
 namespace {
@@ -27,8 +26,8 @@ const QRect kTreeArea(twips(2760), twips(840), twips(8310), twips(4555));
 constexpr int kTitleStrip = twips(840) - 8;
 constexpr int kBottomStrip = 34;
 
-const QString kNeutralHint =
-    QStringLiteral("Выберите двойным щелчком мыши раздел, главу или параграф и нажмите кнопку \"выбрать\".");
+const QString kNeutralHint
+    = QStringLiteral("Выберите двойным щелчком мыши раздел, главу или параграф и нажмите кнопку \"выбрать\".");
 
 QString unplacedLinesText(const QString& path, const QList<int>& lines)
 {
@@ -43,153 +42,165 @@ QString unplacedLinesText(const QString& path, const QList<int>& lines)
         .arg(QDir::toNativeSeparators(path), numbers.join(QStringLiteral(", ")));
 }
 
+// A node shows its line cut short if need be and keeps the whole line, which
+// names the page it opens.
+QTreeWidgetItem* addNode(QTreeWidgetItem* node, const QString& line)
+{
+    node->setText(0, shownTitle(line));
+    node->setData(0, Qt::UserRole, line);
+    return node;
+}
+
 } // namespace
 
-frmChGlava::frmChGlava(const ReaderContext& context)
-    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window)
+ContentsWindow::ContentsWindow(const ReaderContext& context)
+    : QWidget(nullptr, Qt::Window)
     , context_(context)
+    , frame_(new SkinnedFrame(this, context.app, kTitleStrip))
 {
     setObjectName(QStringLiteral("frmChGlava"));
     setWindowTitle(QStringLiteral("Содержание"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kWidth, kHeight);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 
-    Рисунок1 = new QLabel(windowTitle(), this);
-    Рисунок1->setObjectName(QStringLiteral("Рисунок1"));
-    Рисунок1->setGeometry(0, 0, kWidth - 60, kTitleStrip);
-    Рисунок1->setIndent(20);
-    Рисунок1->setStyleSheet(QStringLiteral("color:#e8eef8;font-size:16pt;font-weight:bold;"));
+    titlePicture_ = new QLabel(windowTitle(), this);
+    titlePicture_->setObjectName(QStringLiteral("Рисунок1"));
+    titlePicture_->setGeometry(0, 0, kWidth - 60, kTitleStrip);
+    titlePicture_->setIndent(20);
+    titlePicture_->setStyleSheet(QStringLiteral("color:#e8eef8;font-size:16pt;font-weight:bold;"));
 
-    tv1 = new QTreeWidget(this);
-    tv1->setObjectName(QStringLiteral("tv1"));
-    tv1->setGeometry(kTreeArea);
-    tv1->setHeaderHidden(true);
+    tree_ = new QTreeWidget(this);
+    tree_->setObjectName(QStringLiteral("tv1"));
+    tree_->setGeometry(kTreeArea);
+    tree_->setHeaderHidden(true);
     // Long paragraph titles scroll sideways instead of being cut short.
-    tv1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tv1->header()->setStretchLastSection(false);
-    tv1->setStyleSheet(QStringLiteral("QTreeWidget{background:#f4f6fa;color:#14233c;font-size:10pt;}"));
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
+    tree_->setStyleSheet(QStringLiteral("QTreeWidget{background:#f4f6fa;color:#14233c;font-size:10pt;}"));
+    tree_->installEventFilter(this);
 
-    labDown = new QLabel(kNeutralHint, this);
-    labDown->setObjectName(QStringLiteral("labDown"));
-    labDown->setGeometry(12, kHeight - kBottomStrip, kWidth - 24, kBottomStrip);
-    labDown->setStyleSheet(QStringLiteral("color:#ffd54a;font-size:10pt;"));
+    hintLine_ = new QLabel(kNeutralHint, this);
+    hintLine_->setObjectName(QStringLiteral("labDown"));
+    hintLine_->setGeometry(12, kHeight - kBottomStrip, kWidth - 24, kBottomStrip);
+    hintLine_->setStyleSheet(QStringLiteral("color:#ffd54a;font-size:10pt;"));
 
-    skins_ = new SkinSet(this, labDown, kNeutralHint);
-    const auto addButton = [this](const char* name, const QString& bitmap, const QString& caption, const QString& hint) {
-        auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("soderj"), bitmap, caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setHint(hint);
-        skins_->add(button);
-        button->showNormalBitmap();
-        return button;
-    };
-    btnOpen = addButton("btnOpen", QStringLiteral("select"), QStringLiteral("выбрать"),
-                        QStringLiteral("Нажми чтобы перейти к чтению"));
-    btnZaklad = addButton("btnZaklad", QStringLiteral("zak"), QStringLiteral("закладка"),
-                          QStringLiteral("Нажми чтобы читать параграф на котором закладка"));
-    btnCancel = addButton("btnCancel", QStringLiteral("cancel"), QStringLiteral("назад"),
-                          QStringLiteral("Нажми чтобы вернуться в предыдушее меню"));
+    skins_ = new SkinSet(this, hintLine_, kNeutralHint);
+    openButton_ = addButton(
+        "btnOpen", QStringLiteral("select"), QStringLiteral("выбрать"), QStringLiteral("Нажми чтобы перейти к чтению"));
+    bookmarkButton_ = addButton("btnZaklad", QStringLiteral("zak"), QStringLiteral("закладка"),
+        QStringLiteral("Нажми чтобы читать параграф на котором закладка"));
+    cancelButton_ = addButton("btnCancel", QStringLiteral("cancel"), QStringLiteral("назад"),
+        QStringLiteral("Нажми чтобы вернуться в предыдушее меню"));
     int top = kTreeArea.top() + 10;
-    for (SkinButton* button : {btnOpen, btnZaklad, btnCancel}) {
+    for (SkinButton* button : {openButton_, bookmarkButton_, cancelButton_}) {
         button->move((kTreeArea.left() - button->width()) / 2, top);
         top += button->height() + 16;
     }
-    skins_->addPlainArea(Рисунок1);
+    skins_->addPlainArea(titlePicture_);
 
-    const CornerButtons corner = CornerButtons::attach(this);
-    connect(corner.minimise, &PictureButton::clicked, this, &QWidget::showMinimized);
-    connect(corner.close, &PictureButton::clicked, this, &QWidget::close);
-    new WindowDrag(this, {Рисунок1});
+    frame_->addCornerButtons();
+    connect(frame_, &SkinnedFrame::closeClicked, this, &QWidget::close);
+    frame_->addDragAreas({titlePicture_});
+    frame_->centreOnScreen();
 
-    connect(btnOpen, &SkinButton::clicked, this, &frmChGlava::openSelected);
-    connect(btnZaklad, &SkinButton::clicked, this, &frmChGlava::openBookmark);
-    connect(btnCancel, &SkinButton::clicked, this, &frmChGlava::cancel);
+    connect(openButton_, &SkinButton::clicked, this, &ContentsWindow::openSelected);
+    connect(bookmarkButton_, &SkinButton::clicked, this, &ContentsWindow::openBookmark);
+    connect(cancelButton_, &SkinButton::clicked, this, &ContentsWindow::cancel);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, cancelButton_, &SkinButton::click);
 }
 
-bool frmChGlava::load()
+SkinButton* ContentsWindow::addButton(
+    const char* name, const QString& bitmap, const QString& caption, const QString& hint)
 {
-    const QString path = context_.app.data().file(QStringLiteral("soderjanie.txt"));
+    auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("soderj"), bitmap, caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setHint(hint);
+    skins_->add(button);
+    button->showNormalBitmap();
+    return button;
+}
+
+Status ContentsWindow::load()
+{
+    const QString path = context_.app.data().file(datafiles::contents());
     if (!contents_.load(path))
-        return false;
+        return Failure{QStringLiteral("Не удалось открыть оглавление курса"), QDir::toNativeSeparators(path)};
     if (!contents_.unplacedLines().isEmpty())
         showWarning(context_.app, unplacedLinesText(path, contents_.unplacedLines()));
-    btnZaklad->setVisible(!context_.user.bookmark.isEmpty());
+    bookmarkButton_->setVisible(!context_.user.bookmark.isEmpty());
     buildTree();
-    return true;
+    return {};
 }
 
-void frmChGlava::buildTree()
+void ContentsWindow::buildTree()
 {
-    tv1->clear();
+    tree_->clear();
     const ContentsTree tree = ContentsTree::build(contents_);
-    auto* root = new QTreeWidgetItem(tv1, {tree.root});
+    QTreeWidgetItem* root = addNode(new QTreeWidgetItem(tree_), tree.root);
     for (const ContentsTree::Section& section : tree.sections) {
-        auto* sectionItem = new QTreeWidgetItem(root, {section.title});
+        QTreeWidgetItem* sectionItem = addNode(new QTreeWidgetItem(root), section.title);
         for (const QString& entry : section.entries)
-            new QTreeWidgetItem(sectionItem, {entry});
+            addNode(new QTreeWidgetItem(sectionItem), entry);
     }
 }
 
-void frmChGlava::showEvent(QShowEvent* event)
+void ContentsWindow::showEvent(QShowEvent* event)
 {
     // Every showing refreshes the pictures and the bookmark button; the tree
     // stays as the student left it.
     skins_->resetToNeutral();
-    btnZaklad->setVisible(!context_.user.bookmark.isEmpty());
+    bookmarkButton_->setVisible(!context_.user.bookmark.isEmpty());
     QWidget::showEvent(event);
 }
 
-void frmChGlava::openSelected()
+bool ContentsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            openSelected();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ContentsWindow::openSelected()
 {
     // The tree's current item alone is no choice: the view sets one itself
     // when it takes the focus.
-    const QList<QTreeWidgetItem*> selected = tv1->selectedItems();
-    const QString page = selected.isEmpty() ? QString() : contents_.pageFor(selected.first()->text(0));
+    const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+    const QString page
+        = selected.isEmpty() ? QString() : contents_.pageFor(selected.first()->data(0, Qt::UserRole).toString());
     if (page.isEmpty())
         return; // nothing chosen yet: the hint line already says what to do
     context_.app.sounds.play(Effect::Click);
     context_.reader.currentPage = page;
-    handOverToReader();
+    emit pageChosen();
 }
 
-void frmChGlava::openBookmark()
+void ContentsWindow::openBookmark()
 {
     context_.app.sounds.play(Effect::Click);
     context_.reader.currentPage = context_.user.bookmark;
-    handOverToReader();
+    emit pageChosen();
 }
 
-void frmChGlava::cancel()
+void ContentsWindow::cancel()
 {
-    if (context_.reader.contentsFromReader)
-        handOverToReader();
-    else
-        close();
+    emit cancelled();
     context_.app.sounds.play(Effect::Cancel);
 }
 
-void frmChGlava::handOverToReader()
+void ContentsWindow::closeEvent(QCloseEvent* event)
 {
-    ReaderState& reader = context_.reader;
-    reader.leavingForContents = false;
-    reader.contentsFromReader = false;
-    readerwindows::showReader(context_);
-    hide();
-}
-
-void frmChGlava::closeEvent(QCloseEvent* event)
-{
-    context_.reader.contentsFromReader = false;
-    context_.app.windows.remove(objectName());
-    context_.app.showMainMenu();
+    emit closed();
     event->accept();
 }
 
-void frmChGlava::paintEvent(QPaintEvent*)
+void ContentsWindow::paintEvent(QPaintEvent*)
 {
+    // The backdrop is the frame's; only the hint line's strip is this window's.
     QPainter painter(this);
-    backdrop::paint(painter, rect(), kTitleStrip);
     painter.fillRect(QRect(1, height() - kBottomStrip - 4, width() - 2, kBottomStrip + 3), QColor(0x0b, 0x15, 0x26));
 }

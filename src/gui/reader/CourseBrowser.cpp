@@ -1,23 +1,13 @@
 #include "gui/reader/CourseBrowser.h"
 
-#include "core/common/Cp1251.h"
 #include "core/common/DataPath.h"
 #include "core/common/LineFile.h"
+#include "core/reader/CoursePage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QStringDecoder>
 
 namespace {
-
-QString namedCharset(const QByteArray& bytes)
-{
-    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = charset.match(QString::fromLatin1(bytes.left(2048)));
-    return match.hasMatch() ? match.captured(1).toLower() : QString();
-}
 
 // A local file named with other letter case than it has on disk, as pages
 // written on Windows link their pictures.
@@ -36,20 +26,9 @@ QString messageHtml(const QString& text)
 
 } // namespace
 
-QString decodePage(const QByteArray& bytes)
-{
-    const QString charset = namedCharset(bytes);
-    if (!charset.isEmpty() && charset != QLatin1String("windows-1251") && charset != QLatin1String("cp1251")) {
-        QStringDecoder decoder(qPrintable(charset));
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return cp1251::decode(bytes);
-}
-
 QString missingPageText(const QString& path)
 {
-    return QStringLiteral("Страница не найдена: %1").arg(QFileInfo(path).fileName());
+    return QStringLiteral("Страница не найдена: %1").arg(shownTitle(QFileInfo(path).fileName()));
 }
 
 CourseBrowser::CourseBrowser(QWidget* parent)

@@ -1,25 +1,28 @@
 #pragma once
 
-#include <QPointer>
+#include "gui/reader/ReaderContext.h"
+
 #include <QWidget>
 
-#include "gui/reader/ReaderContext.h"
 class CourseBrowser;
 class SkinButton;
 
-// The help window: one document, chosen by the program state's flags when
-// it loads: the network help for the network console, the results history
-// copy for the results report, the program's help otherwise. Closing it
-// returns to the window that opened it.
-class frmHELP : public QWidget {
+// The help window: one document in a browser and a return button. Which
+// document depends on who opened it; where closing it leads is the
+// opener's business.
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // `opener` is the console or the results report; the main menu is known
-    // to the context.
-    frmHELP(const ReaderContext& context, QWidget* opener);
+    enum class Document {
+        ProgramHelp,    // from the main menu
+        NetworkHelp,    // from the network console
+        ResultsHistory, // the viewing copy the results report made of the history
+    };
 
-    CourseBrowser* WebBrowser2;
-    SkinButton* Комманда1;
+    HelpWindow(const ReaderContext& context, Document document);
+
+signals:
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,5 +33,6 @@ private:
     void layOut(bool atLoad);
 
     ReaderContext context_;
-    QPointer<QWidget> opener_;
+    CourseBrowser* browser_;
+    SkinButton* returnButton_;
 };

@@ -1,32 +1,28 @@
 #pragma once
 
+#include "gui/reader/ReaderContext.h"
 #include "gui/reader/ReaderFaces.h"
 
 #include <QHash>
 #include <QWidget>
 
-#include "gui/reader/ReaderContext.h"
 class CourseBrowser;
 class QPushButton;
 class QStatusBar;
 
 // The reader: one course page at a time, stepping through the paragraphs in
-// the order of the contents, with the student's bookmark. Loaded anew each
-// time it is shown; closing it brings back the main menu unless it is
-// handing over to the contents window.
-class frmReadLearn : public QWidget {
+// the order of the contents, with the student's bookmark. A new reader opens
+// on the reader state's current page each time it is shown.
+class ReaderWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmReadLearn(const ReaderContext& context);
+    explicit ReaderWindow(const ReaderContext& context);
 
-    QPushButton* btnPrev;
-    QPushButton* btnNext;
-    QPushButton* btnZaklad1;
-    QPushButton* btnZaklad2;
-    QPushButton* btnChGlava;
-    QPushButton* btnExit;
-    CourseBrowser* WebBrowser1;
-    QStatusBar* sbStatusBar;
+signals:
+    // The student wants another page from the contents; the reader stays
+    // open until someone closes it.
+    void contentsRequested();
+    void closed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -36,14 +32,22 @@ protected:
 
 private:
     QPushButton* addButton(const char* name, int leftTwips, int widthTwips, readerfaces::Face face,
-                           const QString& toolTip, const QString& hint);
+        const QString& toolTip, const QString& hint);
     void layOut(bool atLoad);
     void showCurrentPage();
     void step(bool forward);
-    void layBookmark();
+    void bookmarkThisPage();
     void goToBookmark();
-    void openContents();
 
     ReaderContext context_;
     QHash<QObject*, QString> hints_;
+
+    QPushButton* previousButton_;
+    QPushButton* nextButton_;
+    QPushButton* layBookmarkButton_;
+    QPushButton* goToBookmarkButton_;
+    QPushButton* contentsButton_;
+    QPushButton* exitButton_;
+    CourseBrowser* browser_;
+    QStatusBar* statusBar_;
 };

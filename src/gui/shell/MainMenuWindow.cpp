@@ -195,11 +195,7 @@ void MainMenuWindow::showEvent(QShowEvent* event)
 void MainMenuWindow::closeEvent(QCloseEvent* event)
 {
     // Only the platform closes the menu this way (the program's own exits end
-    // it directly): close the other windows, keep the placement.
-    for (const auto& window : std::as_const(context_.windows)) {
-        if (window)
-            window->close();
-    }
+    // it directly): keep the placement; the other windows end with the program.
     if (!isMinimized())
         platform::storeMainWindowPlacement(
             QRect(toTwips(x()), toTwips(y()), toTwips(width()), toTwips(height())));

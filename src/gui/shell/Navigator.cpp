@@ -4,7 +4,9 @@
 #include "gui/admin/AdminFlow.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/network/NetworkFlow.h"
-#include "gui/reader/ReaderModes.h"
+#include "gui/reader/AboutWindow.h"
+#include "gui/reader/ContentsWindow.h"
+#include "gui/reader/ReaderFlow.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/testing/TestingFlow.h"
 #include "gui/users/IdentificationWindow.h"
@@ -14,10 +16,12 @@ Navigator::Navigator(AppState& state, AppContext& app)
     , app_(app)
     , testing_{app, state.user, state.testing}
     , reader_{app, state.user, state.reader}
+    , readerFlow_(new ReaderFlow(reader_, this))
     , testingFlow_(new TestingFlow(testing_, this))
     , network_(new NetworkFlow({app, state.user, state.testing, state.network}, this))
     , adminFlow_(new AdminFlow({app}, this))
 {
+    connect(readerFlow_, &ReaderFlow::mainMenuRequested, this, &Navigator::showMainMenu);
     connect(testingFlow_, &TestingFlow::mainMenuRequested, this, &Navigator::showMainMenu);
     // The administration window waits hidden while a network window stands in for it.
     connect(adminFlow_, &AdminFlow::mainMenuRequested, this, &Navigator::showMainMenu);
@@ -31,19 +35,23 @@ Navigator::Navigator(AppState& state, AppContext& app)
     });
     connect(network_, &NetworkFlow::administrationRequested, adminFlow_, &AdminFlow::showAdministration);
     connect(network_, &NetworkFlow::consoleHelpRequested, this,
-            [this](QWidget* console) { modes::openConsoleHelp(reader_, console); });
+            [this](QWidget* console) { readerFlow_->openConsoleHelp(console); });
+}
+
+Navigator::~Navigator()
+{
+    delete identification_.data(); // a top-level window of its own, like every mode's window
 }
 
 void Navigator::attachMainMenu(MainMenuWindow* menu)
 {
     menu_ = menu;
-    app_.mainMenu = menu;
-    connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(modes::openContents(reader_)); });
+    connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(readerFlow_->openContents()); });
     connect(menu, &MainMenuWindow::testsRequested, this,
             [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
     connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(testingFlow_->openBoard()); });
-    connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(modes::openHelp(reader_)); });
-    connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(modes::openAbout(reader_)); });
+    connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(readerFlow_->openHelp()); });
+    connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(readerFlow_->openAbout()); });
     connect(menu, &MainMenuWindow::administrationRequested, this,
             [this] { hideMenuIfOpened(adminFlow_->openAdministration()); });
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
@@ -66,7 +74,6 @@ void Navigator::switchUser()
     state_.user.switchingUser = true;
     if (!identification_) {
         identification_ = new IdentificationWindow(app_, state_.user);
-        app_.windows.insert(QStringLiteral("id_reader"), identification_.data());
         // Whoever is signed in afterwards, the menu comes back and applies
         // the administrator rule as it shows.
         connect(identification_, &IdentificationWindow::signedIn, this, &Navigator::showMainMenu);

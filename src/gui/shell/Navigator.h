@@ -13,6 +13,7 @@ class IdentificationWindow;
 class MainMenuWindow;
 class TestingFlow;
 class NetworkFlow;
+class ReaderFlow;
 
 // Knows which window follows which: it hands every subsystem its part of the
 // program state and answers the windows' requests by opening the next one.
@@ -20,6 +21,7 @@ class Navigator : public QObject {
     Q_OBJECT
 public:
     Navigator(AppState& state, AppContext& app);
+    ~Navigator() override;
 
     TestingContext& testing() { return testing_; }
     ReaderContext& reader() { return reader_; }
@@ -41,6 +43,7 @@ private:
     AppContext& app_;
     TestingContext testing_;
     ReaderContext reader_;
+    ReaderFlow* readerFlow_;
     TestingFlow* testingFlow_;
     NetworkFlow* network_;
     AdminFlow* adminFlow_;

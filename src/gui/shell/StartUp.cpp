@@ -38,7 +38,6 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     state.common.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
     QApplication::setWindowIcon(programIcon(context.data()));
     state.user.switchingUser = false;
-    state.reader.contentsFromReader = false;
 
     // Only a base that cannot be opened stops the program here; a damaged
     // one is reported where the user signs in, and is never rewritten.
@@ -69,9 +68,6 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     navigator.attachMainMenu(&menu);
     QObject::connect(&splash, &SplashWindow::finished, &navigator, &Navigator::showMainMenu);
     const int exitCode = eventLoop();
-    context.mainMenu = nullptr;
-    for (const auto& window : std::as_const(context.windows))
-        delete window.data();
     return exitCode;
 }
 
