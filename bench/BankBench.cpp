@@ -13,7 +13,7 @@ namespace {
 QStringList largestBank()
 {
     QStringList lines{QStringLiteral("Банк вопросов курса"), QStringLiteral("start"), QStringLiteral("name"),
-                      QStringLiteral("Тест по всему курсу"), QStringLiteral("time"), QStringLiteral("0")};
+        QStringLiteral("Тест по всему курсу"), QStringLiteral("time"), QStringLiteral("0")};
     for (int q = 0; q < QuestionBank::kMaxQuestions; ++q) {
         lines << QStringLiteral("temaname") << QStringLiteral("Тема %1: рельсовые цепи").arg(q % 13 + 1)
               << QStringLiteral("vop")
@@ -21,7 +21,7 @@ QStringList largestBank()
         for (int a = 1; a <= 5; ++a)
             lines << QStringLiteral("otv%1").arg(a)
                   << (a == 1 ? QStringLiteral("1") : QStringLiteral("0"))
-                         + QStringLiteral("Ответ %1 на вопрос %2, не длиннее одной строки").arg(a).arg(q);
+                    + QStringLiteral("Ответ %1 на вопрос %2, не длиннее одной строки").arg(a).arg(q);
         lines << QStringLiteral("ris") << (q % 5 == 0 ? QStringLiteral("ris%1").arg(q) : QString());
     }
     lines << QStringLiteral("end");
@@ -97,7 +97,7 @@ static void AnswerWritesBothLiveFiles(benchmark::State& state)
     const QString logPath = dir.filePath(QStringLiteral("temp1.ini"));
     const QString livePath = dir.filePath(QStringLiteral("curr_test.ini"));
     const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("Тест по всему курсу"),
-                            AnswerLog::kEntries, 97, 0};
+        AnswerLog::kEntries, 97, 0};
     AnswerLog log;
     for (int i = 1; i <= AnswerLog::kEntries; ++i) {
         AnswerEntry& e = log.entry(i);

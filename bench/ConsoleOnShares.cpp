@@ -58,7 +58,7 @@ private:
             for (qsizetype i = 0; i < folders_.size() && !stop_; ++i) {
                 const int question = static_cast<int>((round + i) % 20) + 1;
                 const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Ученик %1").arg(i + 1),
-                                        QStringLiteral("Рельсовые цепи"), 20, question / 2, question == 20 ? 4 : 0};
+                    QStringLiteral("Рельсовые цепи"), 20, question / 2, question == 20 ? 4 : 0};
                 QDir().mkpath(folders_[i] + QStringLiteral("data"));
                 writeLiveTestState(DataRoot(folders_[i]).file(datafiles::liveTestState()), header, question);
                 std::this_thread::sleep_for(step);
@@ -192,15 +192,15 @@ int main(int argc, char** argv)
 
         const PollFigures reachable = measurePolls(console, polls);
         std::printf("all %d reachable: poll max %.1f ms, mean %.1f ms; tick max %.2f ms; timer lateness max %.2f ms\n",
-                    computers, reachable.maxPollMs, reachable.meanPollMs, reachable.maxTickMs, reachable.maxLateMs);
+            computers, reachable.maxPollMs, reachable.meanPollMs, reachable.maxTickMs, reachable.maxLateMs);
 
         for (int n = computers - hungCount + 1; n <= computers; ++n) {
             if (!classroom.hang(n))
                 exitCode = 1;
         }
         const PollFigures hung = measurePolls(console, polls);
-        std::printf("%d hung: poll max %.1f ms, mean %.1f ms; tick max %.2f ms; timer lateness max %.2f ms\n", hungCount,
-                    hung.maxPollMs, hung.meanPollMs, hung.maxTickMs, hung.maxLateMs);
+        std::printf("%d hung: poll max %.1f ms, mean %.1f ms; tick max %.2f ms; timer lateness max %.2f ms\n",
+            hungCount, hung.maxPollMs, hung.meanPollMs, hung.maxTickMs, hung.maxLateMs);
         console.close();
     }
     rusage usage{};

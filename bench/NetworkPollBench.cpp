@@ -28,7 +28,7 @@ NetworkMap classroomOf45(const QTemporaryDir& dir)
         map.folders[n] = dir.filePath(QStringLiteral("pc%1/").arg(n));
         QDir().mkpath(map.folders[n] + QStringLiteral("data"));
         const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Иванов %1").arg(n),
-                                QStringLiteral("Рельсовые цепи"), 20, n % 20, 0};
+            QStringLiteral("Рельсовые цепи"), 20, n % 20, 0};
         writeLiveTestState(map.folders[n] + QStringLiteral("data/curr_test.ini"), header, n % 20 + 1);
     }
     return map;
@@ -48,8 +48,8 @@ static void PollFortyFiveLocalComputers(benchmark::State& state)
         applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map)), live);
         benchmark::DoNotOptimize(live[45].curr);
     }
-    state.counters["computers_read"] =
-        static_cast<double>(std::count_if(live.begin(), live.end(), [](const LiveValues& v) { return !v.second.isEmpty(); }));
+    state.counters["computers_read"] = static_cast<double>(
+        std::count_if(live.begin(), live.end(), [](const LiveValues& v) { return !v.second.isEmpty(); }));
 }
 BENCHMARK(PollFortyFiveLocalComputers)->Unit(benchmark::kMillisecond)->UseRealTime();
 

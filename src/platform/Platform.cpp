@@ -41,8 +41,8 @@ QString viewerFolder(QString* parent)
     const QString base = QStringLiteral("c:\\Program Files");
 #else
     const QString base = userFoldersRoot().isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                             : userFoldersRoot() + QStringLiteral("/share");
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        : userFoldersRoot() + QStringLiteral("/share");
 #endif
     if (parent)
         *parent = base;

@@ -30,8 +30,8 @@ Result<SilencePaddedCopies::Copy> SilencePaddedCopies::copyOf(const QString& wav
         return Failure{QStringLiteral("Нет временной папки для звуков: %1").arg(folder_->errorString()), wavPath, 0};
     Copy copy{folder_->filePath(QFileInfo(wavPath).fileName()), sound->milliseconds()};
     QFile target(copy.path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(sound->withSilenceAppended(silenceMilliseconds_)) < 0 ||
-        !target.flush())
+    if (!target.open(QIODevice::WriteOnly) || target.write(sound->withSilenceAppended(silenceMilliseconds_)) < 0
+        || !target.flush())
         return Failure{QStringLiteral("Звук не записан: %1").arg(target.errorString()), copy.path, 0};
     copies_.insert(wavPath, copy);
     return copy;

@@ -47,22 +47,38 @@ SoundEffects::~SoundEffects() = default;
 QString SoundEffects::fileName(Effect effect)
 {
     switch (effect) {
-    case Effect::Exit: return QStringLiteral("vsem_spat.wav");
-    case Effect::Page: return QStringLiteral("book.wav");
-    case Effect::Open: return QStringLiteral("hihihih.wav");
-    case Effect::Cancel: return QStringLiteral("oou.wav");
-    case Effect::Close: return QStringLiteral("close.wav");
-    case Effect::Click: return QStringLiteral("pick.wav");
-    case Effect::Help: return QStringLiteral("est_problemi.wav");
-    case Effect::Key: return QStringLiteral("type.wav");
-    case Effect::Board: return QStringLiteral("dostig.wav");
-    case Effect::Laugh: return QStringLiteral("smeh.wav");
-    case Effect::Applause: return QStringLiteral("applaud.wav");
-    case Effect::About: return QStringLiteral("hujeotet.wav");
-    case Effect::Pause: return QStringLiteral("about.wav");
-    case Effect::Delete: return QStringLiteral("aaa.wav");
-    case Effect::Tick: return QStringLiteral("tuk-tuk.wav");
-    case Effect::Thanks: return QStringLiteral("thenx.wav");
+    case Effect::Exit:
+        return QStringLiteral("vsem_spat.wav");
+    case Effect::Page:
+        return QStringLiteral("book.wav");
+    case Effect::Open:
+        return QStringLiteral("hihihih.wav");
+    case Effect::Cancel:
+        return QStringLiteral("oou.wav");
+    case Effect::Close:
+        return QStringLiteral("close.wav");
+    case Effect::Click:
+        return QStringLiteral("pick.wav");
+    case Effect::Help:
+        return QStringLiteral("est_problemi.wav");
+    case Effect::Key:
+        return QStringLiteral("type.wav");
+    case Effect::Board:
+        return QStringLiteral("dostig.wav");
+    case Effect::Laugh:
+        return QStringLiteral("smeh.wav");
+    case Effect::Applause:
+        return QStringLiteral("applaud.wav");
+    case Effect::About:
+        return QStringLiteral("hujeotet.wav");
+    case Effect::Pause:
+        return QStringLiteral("about.wav");
+    case Effect::Delete:
+        return QStringLiteral("aaa.wav");
+    case Effect::Tick:
+        return QStringLiteral("tuk-tuk.wav");
+    case Effect::Thanks:
+        return QStringLiteral("thenx.wav");
     }
     return {};
 }

@@ -13,7 +13,22 @@
 class QSoundEffect;
 
 enum class Effect {
-    Exit, Page, Open, Cancel, Close, Click, Help, Key, Board, Laugh, Applause, About, Pause, Delete, Tick, Thanks
+    Exit,
+    Page,
+    Open,
+    Cancel,
+    Close,
+    Click,
+    Help,
+    Key,
+    Board,
+    Laugh,
+    Applause,
+    About,
+    Pause,
+    Delete,
+    Tick,
+    Thanks
 };
 
 // The program's one sound channel: every effect stops the one playing, so a

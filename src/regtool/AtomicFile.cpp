@@ -19,7 +19,7 @@ std::string systemError()
 // A new file gets what a plain create would give it; a replaced one keeps its mode.
 mode_t modeFor(const std::filesystem::path& path)
 {
-    struct stat existing {};
+    struct stat existing { };
     if (::stat(path.c_str(), &existing) == 0)
         return existing.st_mode & 07777;
     const mode_t mask = ::umask(0);

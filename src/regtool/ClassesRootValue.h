@@ -6,7 +6,7 @@
 
 // One binary value under HKEY_CLASSES_ROOT.
 struct ClassesRootValue {
-    std::string subkey;  // below HKEY_CLASSES_ROOT, '\' between levels
+    std::string subkey; // below HKEY_CLASSES_ROOT, '\' between levels
     std::string name;
     std::vector<std::uint8_t> bytes;
 };

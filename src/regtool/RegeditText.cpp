@@ -86,9 +86,15 @@ bool continuesOnNextLine(std::string_view line)
 
 } // namespace
 
-RegeditText::RegeditText() : lines_{std::string(header)} {}
+RegeditText::RegeditText()
+    : lines_{std::string(header)}
+{
+}
 
-RegeditText::RegeditText(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+RegeditText::RegeditText(std::vector<std::string> lines)
+    : lines_(std::move(lines))
+{
+}
 
 std::optional<RegeditText> RegeditText::parse(std::string_view text)
 {
@@ -171,7 +177,8 @@ bool RegeditText::replaceValue(std::string_view key, std::string_view name, cons
             const auto found = valueName(lines_[entry->begin]);
             if (!found || !equalIgnoringCase(*found, name))
                 continue;
-            lines_.erase(lines_.begin() + std::ptrdiff_t(entry->begin + 1), lines_.begin() + std::ptrdiff_t(entry->end));
+            lines_.erase(
+                lines_.begin() + std::ptrdiff_t(entry->begin + 1), lines_.begin() + std::ptrdiff_t(entry->end));
             lines_[entry->begin] = line;
             replaced = true;
         }

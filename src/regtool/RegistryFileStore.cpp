@@ -14,7 +14,7 @@
 namespace {
 
 struct StoreText {
-    std::string text;  // empty when the store does not exist yet
+    std::string text; // empty when the store does not exist yet
     std::string failure;
 };
 

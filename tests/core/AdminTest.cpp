@@ -16,10 +16,9 @@ namespace {
 QList<QStringList> classRecords()
 {
     return {recordLines("admin", "admin", "boss", "1.1.x", QStringList{"5", " 4 ", ""}),
-            recordLines("Иван", "Петров", "p1", "", QStringList{" 5 ", "3", "", "2"}),
-            recordLines("Иван", "Петров", "p2", "", {}),
-            recordLines("Олег", "Лисицын", "p3", "2.1.y", QStringList{" 4 "}),
-            recordLines("", "", "", "", {})};
+        recordLines("Иван", "Петров", "p1", "", QStringList{" 5 ", "3", "", "2"}),
+        recordLines("Иван", "Петров", "p2", "", {}), recordLines("Олег", "Лисицын", "p3", "2.1.y", QStringList{" 4 "}),
+        recordLines("", "", "", "", {})};
 }
 
 struct Folder {
@@ -46,8 +45,8 @@ QList<QStringList> classRecordsRewritten()
     QStringList oleg = repeated(" 0 ");
     oleg[0] = " 4 ";
     return {recordLines("admin", "admin", "boss", "1.1.x", admin), recordLines("Иван", "Петров", "p1", "", ivan),
-            recordLines("Иван", "Петров", "p2", "", repeated(" 0 ")), recordLines("Олег", "Лисицын", "p3", "2.1.y", oleg),
-            recordLines("", "", "", "", repeated(" 0 "))};
+        recordLines("Иван", "Петров", "p2", "", repeated(" 0 ")), recordLines("Олег", "Лисицын", "p3", "2.1.y", oleg),
+        recordLines("", "", "", "", repeated(" 0 "))};
 }
 
 UserSession signedIn(const QString& first, const QString& surname)
@@ -63,7 +62,7 @@ UserSession signedIn(const QString& first, const QString& surname)
 TEST(AdminTables, ListEveryRecordButTheSpareInFileOrder)
 {
     Folder folder({recordLines("admin", "admin", "a", "", {}), recordLines("", "", "", "", {}),
-                   recordLines("Олег", "Лисицын", "p", "", {}), recordLines("", "", "", "", {})});
+        recordLines("Олег", "Лисицын", "p", "", {}), recordLines("", "", "", "", {})});
     const UserTables tables = loadUserTables(folder.base());
     EXPECT_FALSE(tables.readOnly.has_value());
     EXPECT_EQ(tables.base.recordsRead(), 4);
@@ -85,7 +84,8 @@ TEST(AdminTables, MissingOrDamagedBaseIsReadOnlyAndSaysWhere)
     EXPECT_EQ(missing.listedCount(), 0);
 
     // Line 99 is a key without a value: the records before it are still shown.
-    QStringList lines = fileLines(3, {recordLines("admin", "admin", "a", "", {}), recordLines("Олег", "Лисицын", "p", "", {})});
+    QStringList lines
+        = fileLines(3, {recordLines("admin", "admin", "a", "", {}), recordLines("Олег", "Лисицын", "p", "", {})});
     lines << "first";
     data.writeLines(kBase, lines);
     const UserTables damaged = loadUserTables(data.path(kBase));
@@ -104,16 +104,20 @@ TEST(AdminTables, MarkCaptionsShowOnlyGrades)
         Colour colour;
         unsigned rgb;
     } cases[] = {
-        {"", "", Colour::Unchanged, 0},       {" 0 ", "", Colour::Unchanged, 0},
-        {"2", "неуд.", Colour::ButtonText, 0}, {" 3 ", "удовл.", Colour::Fixed, 0xC04000},
-        {"4", "хорошо", Colour::Fixed, 0xC0C000}, {" 5 ", "отлично", Colour::Fixed, 0x008000},
+        {"", "", Colour::Unchanged, 0},
+        {" 0 ", "", Colour::Unchanged, 0},
+        {"2", "неуд.", Colour::ButtonText, 0},
+        {" 3 ", "удовл.", Colour::Fixed, 0xC04000},
+        {"4", "хорошо", Colour::Fixed, 0xC0C000},
+        {" 5 ", "отлично", Colour::Fixed, 0x008000},
         // No mark at all: the label must not keep the previous user's word.
-        {" 7 ", "", Colour::Unchanged, 0},    {"4.5", "", Colour::Unchanged, 0},
+        {" 7 ", "", Colour::Unchanged, 0},
+        {"4.5", "", Colour::Unchanged, 0},
         {"-3", "", Colour::Unchanged, 0},
     };
     for (const auto& c : cases) {
         Folder folder({recordLines("a", "b", "p", "", QStringList{"", "", "", "", "", QString::fromUtf8(c.line)}),
-                       recordLines("", "", "", "", {})});
+            recordLines("", "", "", "", {})});
         const MarkCaption caption = userMarkCaptions(loadUserTables(folder.base()).base.record(1))[5];
         EXPECT_EQ(caption.text, QString::fromUtf8(c.caption)) << c.line;
         EXPECT_EQ(caption.colour, c.colour) << c.line;
@@ -137,19 +141,26 @@ TEST(AdminEdit, ValidatesInOrderAndChangesOnlyTheSelectedRecord)
         int changed;         // accepted: the record that must now hold `stored`
         UserEdit stored;
     } cases[] = {
-        {"blank surname", firstIvan, {"   ", "Иван", "p"}, "Все поля должны быть заполнены, не применяйте пробелы.", 0, {}},
-        {"blank password", firstIvan, {"Петров", "Иван", " \t "}, "Все поля должны быть заполнены, не применяйте пробелы.", 0, {}},
-        {"admin for a student", firstIvan, {" admin", "admin ", "p"}, "Это имя используется администратором, выберите другое.", 0, {}},
-        {"another record's names", firstIvan, {"Лисицын", "Олег", "p1"}, "Пользователь с такой фамилией и именем уже существует!", 0, {}},
+        {"blank surname", firstIvan, {"   ", "Иван", "p"}, "Все поля должны быть заполнены, не применяйте пробелы.", 0,
+            {}},
+        {"blank password", firstIvan, {"Петров", "Иван", " \t "},
+            "Все поля должны быть заполнены, не применяйте пробелы.", 0, {}},
+        {"admin for a student", firstIvan, {" admin", "admin ", "p"},
+            "Это имя используется администратором, выберите другое.", 0, {}},
+        {"another record's names", firstIvan, {"Лисицын", "Олег", "p1"},
+            "Пользователь с такой фамилией и именем уже существует!", 0, {}},
         {"admin in one field", firstIvan, {"admin", "Иван", "p1"}, "", 2, {"admin", "Иван", "p1"}},
-        {"trimmed, password too", secondIvan, {" Сидоров ", " Пётр", " новый пароль "}, "", 3, {"Сидоров", "Пётр", "новый пароль"}},
+        {"trimmed, password too", secondIvan, {" Сидоров ", " Пётр", " новый пароль "}, "", 3,
+            {"Сидоров", "Пётр", "новый пароль"}},
         // The namesake keeps his record: only the selected one of the two changes,
         // and a password-only change skips the name check.
         {"password only", secondIvan, {"Петров", "Иван", "p9"}, "", 3, {"Петров", "Иван", "p9"}},
         {"administrator's password", admin, {"admin", "admin", "new"}, "", 1, {"admin", "admin", "new"}},
         {"administrator keeps his names", admin, {"x", "y", "new"}, "", 1, {"admin", "admin", "new"}},
-        {"not storable", firstIvan, {"Петров", "Jörg", "p1"}, "Знак «ö» нельзя сохранить в базе пользователей. "
-                                                             "Используйте русские или латинские буквы, цифры и обычные знаки.", 0, {}},
+        {"not storable", firstIvan, {"Петров", "Jörg", "p1"},
+            "Знак «ö» нельзя сохранить в базе пользователей. "
+            "Используйте русские или латинские буквы, цифры и обычные знаки.",
+            0, {}},
     };
     for (const auto& c : cases) {
         Folder folder;
@@ -180,17 +191,23 @@ TEST(AdminEdit, MarksSurviveEveryRewrite)
         std::function<Status(const QString&)> run;
         QStringList expected;
     } cases[] = {
-        {"accept", [](const QString& path) { return acceptUserEdit(path, {4, "Лисицын", "Олег", "p3"}, {"Лисицын", "Олег", "p4"}); },
-         [&] {
-             QList<QStringList> records = rewritten;
-             records[3][5] = "p4";
-             return fileLines(5, records);
-         }()},
-        {"delete", [](const QString& path) { return deleteSelectedUser(path, {2, "Петров", "Иван", "p1"}); },
-         fileLines(4, {rewritten[0], rewritten[2], rewritten[3], rewritten[4]})},
+        {"accept",
+            [](const QString& path) {
+                return acceptUserEdit(path, {4, "Лисицын", "Олег", "p3"}, {"Лисицын", "Олег", "p4"});
+            },
+            [&] {
+                QList<QStringList> records = rewritten;
+                records[3][5] = "p4";
+                return fileLines(5, records);
+            }()},
+        {"delete",
+            [](const QString& path) {
+                return deleteSelectedUser(path, {2, "Петров", "Иван", "p1"});
+            },
+            fileLines(4, {rewritten[0], rewritten[2], rewritten[3], rewritten[4]})},
         // The administrator as the file holds him, then a spare of empty lines.
         {"clear", [](const QString& path) { return clearAllUsers(path); },
-         fileLines(2, {rewritten[0], recordLines("", "", "", "", {})})},
+            fileLines(2, {rewritten[0], recordLines("", "", "", "", {})})},
     };
     for (const auto& c : cases) {
         Folder folder;
@@ -231,7 +248,7 @@ TEST(AdminClear, KeepsOnlyTheAdministratorOfFiveUsers)
     adminMarks[0] = " 5 ";
     adminMarks[2] = " 4 ";
     EXPECT_EQ(folder.data.readLines(kBase),
-              fileLines(2, {recordLines("admin", "admin", "boss", "3.2.z", adminMarks), recordLines("", "", "", "", {})}));
+        fileLines(2, {recordLines("admin", "admin", "boss", "3.2.z", adminMarks), recordLines("", "", "", "", {})}));
     EXPECT_TRUE(folder.bytes().endsWith("test20\r\n\r\n"));
 }
 

@@ -20,8 +20,8 @@ QStringList recordLines(const QString& first, const QString& second, const QStri
 // The administrator, Иван Петров (password 1111) and the spare.
 QStringList sampleBase()
 {
-    return QStringList{"predel", " 3 "} + recordLines("admin", "admin", "a") + recordLines("Иван", "Петров", "1111") +
-           recordLines("", "", "");
+    return QStringList{"predel", " 3 "} + recordLines("admin", "admin", "a") + recordLines("Иван", "Петров", "1111")
+        + recordLines("", "", "");
 }
 
 struct Press {

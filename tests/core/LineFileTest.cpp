@@ -23,7 +23,15 @@ TEST(NumberForm, ReadsTheLongestLeadingNumber)
         const char* text;
         double value;
     } cases[] = {
-        {" 5 ", 5}, {"5", 5}, {"", 0}, {"abc", 0}, {"  12abc", 12}, {"-3 ", -3}, {"4.5", 4.5}, {" 3 4", 3}, {"-", 0},
+        {" 5 ", 5},
+        {"5", 5},
+        {"", 0},
+        {"abc", 0},
+        {"  12abc", 12},
+        {"-3 ", -3},
+        {"4.5", 4.5},
+        {" 3 4", 3},
+        {"-", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberform::read(QString::fromLatin1(c.text)), c.value) << c.text;
@@ -86,7 +94,7 @@ TEST(LineFile, ReadsAnyLineEndAndWritesCrLf)
     TempDataFolder data;
     data.writeBytes(QStringLiteral("a.txt"), QByteArray("one\r\n\r\ntwo\nthree"));
     EXPECT_EQ(linefile::read(data.path(QStringLiteral("a.txt"))),
-              (QStringList{QStringLiteral("one"), QString(), QStringLiteral("two"), QStringLiteral("three")}));
+        (QStringList{QStringLiteral("one"), QString(), QStringLiteral("two"), QStringLiteral("three")}));
 
     ASSERT_TRUE(linefile::write(data.path(QStringLiteral("b.txt")), {QStringLiteral("Имя"), QString()}));
     EXPECT_EQ(data.readBytes(QStringLiteral("b.txt")), QByteArray("\xC8\xEC\xFF\r\n\r\n"));

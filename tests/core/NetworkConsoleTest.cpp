@@ -15,9 +15,9 @@ LiveValues someoneElse()
 
 QStringList liveState(const char* surname, int max, int curr, int ok, int mark)
 {
-    return {"first", "Иван", "second", QString::fromUtf8(surname), "name", "Светофоры",
-            "max", QStringLiteral(" %1 ").arg(max), "curr", QStringLiteral(" %1 ").arg(curr),
-            "ok", QStringLiteral(" %1 ").arg(ok), "ocenka", QStringLiteral(" %1 ").arg(mark)};
+    return {"first", "Иван", "second", QString::fromUtf8(surname), "name", "Светофоры", "max",
+        QStringLiteral(" %1 ").arg(max), "curr", QStringLiteral(" %1 ").arg(curr), "ok", QStringLiteral(" %1 ").arg(ok),
+        "ocenka", QStringLiteral(" %1 ").arg(mark)};
 }
 
 } // namespace
@@ -32,14 +32,13 @@ TEST(ConsolePoll, KeysAndTheMarkRule)
         {"a test running", liveState("Иванов", 10, 4, 3, 0), {"Иван", "Иванов", "Светофоры", "10", "4", "3", ""}},
         {"a test finished", liveState("Иванов", 10, 10, 9, 5), {"Иван", "Иванов", "Светофоры", "10", "10", "9", "5"}},
         {"keys and values trimmed, other keys ignored",
-         {"  second ", "  Петров  ", "otv_ver", "3", "Max", "99", " ocenka", " 3 "},
-         {"Пётр", "Петров", "Старый тест", "20", "20", "15", "3"}},
+            {"  second ", "  Петров  ", "otv_ver", "3", "Max", "99", " ocenka", " 3 "},
+            {"Пётр", "Петров", "Старый тест", "20", "20", "15", "3"}},
         {"a mark that is no whole number", {"ocenka", "4abc"}, {"Пётр", "Старов", "Старый тест", "20", "20", "15", ""}},
-        {"the mark rule runs after every pair, not only after ocenka",
-         {"ocenka", "0", "second", "Сидоров"},
-         {"Пётр", "Сидоров", "Старый тест", "20", "20", "15", ""}},
+        {"the mark rule runs after every pair, not only after ocenka", {"ocenka", "0", "second", "Сидоров"},
+            {"Пётр", "Сидоров", "Старый тест", "20", "20", "15", ""}},
         {"a file cut inside a pair keeps what came before", {"second", "Кузнецов", "ok"},
-         {"Пётр", "Кузнецов", "Старый тест", "20", "20", "15", "4"}},
+            {"Пётр", "Кузнецов", "Старый тест", "20", "20", "15", "4"}},
         {"a file starting with clear changes nothing", {" clear", "second", "Другой"}, someoneElse()},
     };
     for (const auto& c : cases) {
@@ -90,13 +89,18 @@ TEST(ConsolePage, RowForEverySituation)
         QString storedCurr;
     } cases[] = {
         {"testing", {"Иван", "Иванов", "Т", "10", "4", "3", ""}, {"№7", "Иванов", 10, 4, "3/10", "4", ""}, "10", "4"},
-        {"finished", {"Иван", "Иванов", "Т", "10", "10", "8", "4"}, {"№7", "Иванов", 10, 10, "8/10", "10", "4"}, "10", "10"},
+        {"finished", {"Иван", "Иванов", "Т", "10", "10", "8", "4"}, {"№7", "Иванов", 10, 10, "8/10", "10", "4"}, "10",
+            "10"},
         {"unreachable, skipped or never read", {}, {"№7", "", 100, 1, "", "", ""}, "100", "1"},
-        {"no max in the file", {"Иван", "Иванов", "Т", "", "", "2", ""}, {"№7", "Иванов", 100, 1, "2/100", "1", ""}, "100", "1"},
+        {"no max in the file", {"Иван", "Иванов", "Т", "", "", "2", ""}, {"№7", "Иванов", 100, 1, "2/100", "1", ""},
+            "100", "1"},
         {"a surname is missing", {"Иван", "", "Т", "10", "4", "3", "5"}, {"№7", "", 10, 4, "", "", "5"}, "10", "4"},
-        {"damaged counts", {"Иван", "Иванов", "Т", "-5", "999", "x", ""}, {"№7", "Иванов", 1, 1, "x/-5", "999", ""}, "-5", "999"},
-        {"current past max", {"Иван", "Иванов", "Т", "5", "7", "1", ""}, {"№7", "Иванов", 5, 5, "1/5", "7", ""}, "5", "7"},
-        {"current below 1", {"Иван", "Иванов", "Т", "20", "0", "0", ""}, {"№7", "Иванов", 20, 1, "0/20", "0", ""}, "20", "0"},
+        {"damaged counts", {"Иван", "Иванов", "Т", "-5", "999", "x", ""}, {"№7", "Иванов", 1, 1, "x/-5", "999", ""},
+            "-5", "999"},
+        {"current past max", {"Иван", "Иванов", "Т", "5", "7", "1", ""}, {"№7", "Иванов", 5, 5, "1/5", "7", ""}, "5",
+            "7"},
+        {"current below 1", {"Иван", "Иванов", "Т", "20", "0", "0", ""}, {"№7", "Иванов", 20, 1, "0/20", "0", ""}, "20",
+            "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

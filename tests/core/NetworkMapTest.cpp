@@ -30,7 +30,7 @@ TEST(NetworkMap, WritesOneNumberAndOneFolderLinePerComputer)
     map.folders[3] = "Z:\\Lumora\\";
     ASSERT_TRUE(writeNetworkMap(data.path("net.ini"), map).ok());
     EXPECT_EQ(data.readBytes("net.ini"),
-              QByteArray("number\r\n 3 \r\n 1 \r\n\\\\PC1\\Lumora\\\r\n 2 \r\n\r\n 3 \r\nZ:\\Lumora\\\r\n"));
+        QByteArray("number\r\n 3 \r\n 1 \r\n\\\\PC1\\Lumora\\\r\n 2 \r\n\r\n 3 \r\nZ:\\Lumora\\\r\n"));
 
     NetworkMap readBack;
     ASSERT_EQ(*readNetworkMap(data.path("net.ini"), readBack), MapFileState::Read);
@@ -53,15 +53,15 @@ TEST(NetworkMap, ReadsOnlyWhatTheFileLists)
         QList<std::pair<int, QString>> changed; // every other folder keeps its old value
     } cases[] = {
         {"three computers, the second skipped",
-         {"number", " 3 ", " 1 ", "\\\\PC1\\L\\", " 2 ", "", " 3 ", "\\\\PC3\\L\\"}, MapFileState::Read, 3,
-         {{1, "\\\\PC1\\L\\"}, {2, ""}, {3, "\\\\PC3\\L\\"}}},
+            {"number", " 3 ", " 1 ", "\\\\PC1\\L\\", " 2 ", "", " 3 ", "\\\\PC3\\L\\"}, MapFileState::Read, 3,
+            {{1, "\\\\PC1\\L\\"}, {2, ""}, {3, "\\\\PC3\\L\\"}}},
         {"clear marker", {"  clear ", " 3 ", " 1 ", "x"}, MapFileState::Clear, 7, {}},
-        {"numbers outside 1..50", {"number", " 2 ", " 0 ", "a", " 51 ", "b", "-1", "c", " 2 ", "d"}, MapFileState::Read, 2,
-         {{2, "d"}}},
+        {"numbers outside 1..50", {"number", " 2 ", " 0 ", "a", " 51 ", "b", "-1", "c", " 2 ", "d"}, MapFileState::Read,
+            2, {{2, "d"}}},
         {"number trimmed, folder kept as written", {"number", "4", "  4  ", "  F 4 \t"}, MapFileState::Read, 4,
-         {{4, "  F 4 \t"}}},
+            {{4, "  F 4 \t"}}},
         {"first line not checked, last odd line ignored", {"anything", " 1 ", " 1 ", "A", " 2 "}, MapFileState::Read, 1,
-         {{1, "A"}}},
+            {{1, "A"}}},
         {"count above 50", {"number", " 75 "}, MapFileState::Read, 50, {}},
         {"negative count", {"number", "-3 "}, MapFileState::Read, 0, {}},
         {"unreadable count", {"number", "много"}, MapFileState::Read, 0, {}},
@@ -120,7 +120,7 @@ TEST(NetworkMap, ComputerFilesMatchNamesRegardlessOfCase)
     QDir().rename(room.folder(1) + "data", room.folder(1) + "DATA");
     ASSERT_TRUE(linefile::write(room.folder(1) + "DATA/Curr_Test.INI", {"first"}));
     EXPECT_EQ(QDir::fromNativeSeparators(computerFile(room.folder(1), "curr_test.ini")),
-              room.folder(1) + "DATA/Curr_Test.INI");
+        room.folder(1) + "DATA/Curr_Test.INI");
     EXPECT_EQ(computerFile("", "curr_test.ini"), ""); // a skipped computer has no files
 }
 

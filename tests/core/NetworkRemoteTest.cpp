@@ -104,9 +104,8 @@ TEST(RemoteBatch, ConsolePollWithAHangingComputer)
     HungShare hung;
     const remote::Work hangs = hung.work();
     const QString hungFile = computerFile(map.folder(2), "curr_test.ini");
-    const RemoteFileReader reader = [hangs, hungFile](const QString& path) {
-        return path == hungFile ? hangs() : readRemoteFile(path);
-    };
+    const RemoteFileReader reader
+        = [hangs, hungFile](const QString& path) { return path == hungFile ? hangs() : readRemoteFile(path); };
 
     LiveTable live;
     live[2].second = "Ученик 2";

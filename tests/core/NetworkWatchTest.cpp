@@ -59,13 +59,12 @@ TEST(UserWatch, ShownQuestionStaysInsideTheAnsweredOnes)
         bool previous;
         bool next;
     } cases[] = {
-        {10, 4, 4, 4, true, false},  // opening on the latest answer
-        {10, 4, 2, 2, true, true},   // browsing back
-        {10, 4, 0, 1, false, true},  // "previous" pressed past the first
-        {10, 4, 9, 4, true, false},  // a later refresh found fewer answers
-        {10, 10, 10, 10, true, false},
-        {10, 0, 0, 1, false, false}, // nothing answered yet
-        {0, 0, -1, 1, false, false}, // a log with max 0
+        {10, 4, 4, 4, true, false},                                 // opening on the latest answer
+        {10, 4, 2, 2, true, true},                                  // browsing back
+        {10, 4, 0, 1, false, true},                                 // "previous" pressed past the first
+        {10, 4, 9, 4, true, false},                                 // a later refresh found fewer answers
+        {10, 10, 10, 10, true, false}, {10, 0, 0, 1, false, false}, // nothing answered yet
+        {0, 0, -1, 1, false, false},                                // a log with max 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.answered << " of " << c.max << ", asked " << c.asked);
@@ -150,14 +149,15 @@ TEST(UserWatch, PickerListsComputersWithAnAnswerLog)
     LiveTable live;
     live[1] = {"Иван", "Иванов", "", "", "", "", ""};
     live[12] = {"Анна", "Петрова", "", "", "", "", ""};
-    const QStringList entries = userwatch::pickerEntries(remote::runBatchAndWait(userwatch::answerLogChecks(map)), live);
+    const QStringList entries
+        = userwatch::pickerEntries(remote::runBatchAndWait(userwatch::answerLogChecks(map)), live);
     EXPECT_EQ(entries, (QStringList{"№1 Иванов Иван", "№12 Петрова Анна"}));
 
     const struct {
         const char* entry;
         std::optional<int> computer;
     } cases[] = {{"№1 Иванов Иван", 1}, {"№12 Петрова Анна", 12}, {"№7  ", 7}, {"№", std::nullopt},
-                 {"№99 Кто-то", std::nullopt}, {"Иванов", std::nullopt}};
+        {"№99 Кто-то", std::nullopt}, {"Иванов", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(userwatch::computerOfEntry(QString::fromUtf8(c.entry)), c.computer) << c.entry;
 

@@ -16,8 +16,8 @@ TEST(ContentsFile, ReadsTitleSectionsAndEntriesExactlyAsWritten)
 {
     TempDataFolder data;
     data.writeLines(QStringLiteral("soderjanie.txt"),
-                    {s("Электромеханику СЦБ"), s("Раздел 1. Станция"), s("Глава 1. Сигналы"), s("1.1.Светофор  "),
-                     s("Раздел 2. Перегон"), s("  2.1.Рельсовая цепь"), s("раздел строчными")});
+        {s("Электромеханику СЦБ"), s("Раздел 1. Станция"), s("Глава 1. Сигналы"), s("1.1.Светофор  "),
+            s("Раздел 2. Перегон"), s("  2.1.Рельсовая цепь"), s("раздел строчными")});
     ContentsFile contents;
     ASSERT_TRUE(contents.load(data.path(QStringLiteral("soderjanie.txt"))));
 
@@ -63,7 +63,7 @@ TEST(ContentsTree, BuildsTheFileStructureWithItsStoppingRules)
 {
     ContentsFile contents;
     contents.setLines({s("Курс"), s("Раздел 1"), s("1.1"), s("1.2"), QString(), s("1.3 скрыт"), s("Раздел 2"),
-                       s("Раздел 3"), s("3.1")});
+        s("Раздел 3"), s("3.1")});
     const ContentsTree tree = ContentsTree::build(contents);
 
     EXPECT_EQ(tree.root, s("Курс"));
@@ -86,7 +86,9 @@ TEST(ContentsTree, AlwaysShowsTheFirstSectionAndFullTables)
     EXPECT_EQ(bare.sections[0].entries, QStringList{QString()});
 
     // Sections of 35, 1, then 3 to 25 entries.
-    const auto entryCount = [](int section) { return section == 1 ? ContentsFile::kEntries : section == 2 ? 1 : section; };
+    const auto entryCount = [](int section) {
+        return section == 1 ? ContentsFile::kEntries : section == 2 ? 1 : section;
+    };
     QStringList lines{s("Курс")};
     for (int section = 1; section <= ContentsFile::kSections; ++section) {
         lines.append(s("Раздел %1").arg(section));
@@ -110,13 +112,18 @@ TEST(ContentsFile, ChoosesThePageANodeOpens)
 {
     ContentsFile contents;
     contents.setLines({s("Курс"), s("Раздел 1"), s("Глава 1"), s("1.1"), s("Раздел 2"), s("2.1"), s("Раздел 3"),
-                       s("Глава 3 "), s("3.1")});
+        s("Глава 3 "), s("3.1")});
     const struct {
         const char* node;
         const char* page;
     } cases[] = {
-        {"Курс", "Глава 1"},     {"Раздел 1", "Глава 1"}, {"Раздел 3", "Глава 3 "}, {"Глава 1", "Глава 1"},
-        {"3.1", "3.1"},          {"Раздел 2", "2.1"},     {"", ""},
+        {"Курс", "Глава 1"},
+        {"Раздел 1", "Глава 1"},
+        {"Раздел 3", "Глава 3 "},
+        {"Глава 1", "Глава 1"},
+        {"3.1", "3.1"},
+        {"Раздел 2", "2.1"},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(contents.pageFor(s(c.node)), s(c.page)) << c.node;

@@ -20,9 +20,17 @@ std::optional<QString> some(const char* utf8)
 }
 
 const QStringList kContents{
-    s("Электромеханику СЦБ"),   s("Раздел 1. Станция"), s("Глава 1. Сигналы"), s("  1.1.Светофор  "),
-    s("1.2.Маршрут"),           s("Раздел 2. Перегон"),  s("2.1.Автоблокировка"), QString(),
-    s("2.2.Переезд"),           s("Элементы питания"),   s("3.1.Питание"),
+    s("Электромеханику СЦБ"),
+    s("Раздел 1. Станция"),
+    s("Глава 1. Сигналы"),
+    s("  1.1.Светофор  "),
+    s("1.2.Маршрут"),
+    s("Раздел 2. Перегон"),
+    s("2.1.Автоблокировка"),
+    QString(),
+    s("2.2.Переезд"),
+    s("Элементы питания"),
+    s("3.1.Питание"),
 };
 
 } // namespace
@@ -32,8 +40,9 @@ TEST(ParagraphSequence, KeepsOnlyParagraphsTrimmedInFileOrder)
     const ParagraphSequence sequence = ParagraphSequence::fromContents(kContents);
     // Neither the course title, nor section, chapter or "Эле" lines; the empty
     // line keeps its place.
-    EXPECT_EQ(sequence.titles(), (QStringList{s("1.1.Светофор"), s("1.2.Маршрут"), s("2.1.Автоблокировка"), QString(),
-                                              s("2.2.Переезд"), s("3.1.Питание")}));
+    EXPECT_EQ(sequence.titles(),
+        (QStringList{s("1.1.Светофор"), s("1.2.Маршрут"), s("2.1.Автоблокировка"), QString(), s("2.2.Переезд"),
+            s("3.1.Питание")}));
 
     // A course title that looks like a paragraph is still no page.
     EXPECT_EQ(ParagraphSequence::fromContents({s("1.0.Курс"), s("1.1")}).titles(), QStringList{s("1.1")});
@@ -76,8 +85,8 @@ TEST(ParagraphSequence, HasNoFixedLengthAndLoadsFromTheFile)
         lines.append(QStringLiteral("1.%1").arg(k));
     TempDataFolder data;
     data.writeLines(QStringLiteral("soderjanie.txt"), lines);
-    const std::optional<ParagraphSequence> sequence =
-        ParagraphSequence::load(data.path(QStringLiteral("soderjanie.txt")));
+    const std::optional<ParagraphSequence> sequence
+        = ParagraphSequence::load(data.path(QStringLiteral("soderjanie.txt")));
     ASSERT_TRUE(sequence.has_value());
     EXPECT_EQ(sequence->after(QStringLiteral("1.100")), QStringLiteral("1.101"));
     EXPECT_EQ(sequence->after(QStringLiteral("1.150")), std::nullopt);
@@ -88,8 +97,10 @@ TEST(CourseBounds, KnowsTheFirstAndLastParagraphExactly)
 {
     EXPECT_TRUE(coursebounds::isFirstParagraph(s("1.1.Светофор (проверка зависимостей на станции)")));
     EXPECT_FALSE(coursebounds::isFirstParagraph(s("1.1.Светофор (проверка зависимостей на станции) ")));
-    EXPECT_TRUE(coursebounds::isLastParagraph(s("19.1.Перечень путевых работ ПЧ производство которых согласовывают с ШЧ")));
-    EXPECT_FALSE(coursebounds::isLastParagraph(s("19.1.перечень путевых работ ПЧ производство которых согласовывают с ШЧ")));
+    EXPECT_TRUE(
+        coursebounds::isLastParagraph(s("19.1.Перечень путевых работ ПЧ производство которых согласовывают с ШЧ")));
+    EXPECT_FALSE(
+        coursebounds::isLastParagraph(s("19.1.перечень путевых работ ПЧ производство которых согласовывают с ШЧ")));
 }
 
 TEST(CoursePage, NamesTheTrimmedTitleInTheHtmFolderAndRefusesEscapes)
@@ -99,9 +110,10 @@ TEST(CoursePage, NamesTheTrimmedTitleInTheHtmFolderAndRefusesEscapes)
     const DataRoot root(data.programFolder());
 
     EXPECT_EQ(QDir::fromNativeSeparators(coursePagePath(root, s("  1.1.Светофор ")).value()),
-              data.path(s("htm/1.1.Светофор.HTM")));
-    EXPECT_EQ(QDir::fromNativeSeparators(coursePagePath(root, s("2.1.Новая")).value()),
-              data.path(s("htm/2.1.Новая.htm")));
-    for (const char* escape : {"..\\jpg\\2_17", "../../etc/passwd", "C:\\Windows\\win", "\\\\server\\share\\x", "/tmp/x"})
+        data.path(s("htm/1.1.Светофор.HTM")));
+    EXPECT_EQ(
+        QDir::fromNativeSeparators(coursePagePath(root, s("2.1.Новая")).value()), data.path(s("htm/2.1.Новая.htm")));
+    for (const char* escape :
+        {"..\\jpg\\2_17", "../../etc/passwd", "C:\\Windows\\win", "\\\\server\\share\\x", "/tmp/x"})
         EXPECT_FALSE(coursePagePath(root, s(escape)).has_value()) << escape;
 }

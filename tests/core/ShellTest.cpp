@@ -46,9 +46,13 @@ TEST(Catalogue, ReadsTwentyGroupsAfterTheStartLine)
     TempDataFolder data;
     QStringList lines{"заголовок", " start", "start"};
     for (int k = 1; k <= 20; ++k)
-        lines << "n" << (k == 2 || k == 3 ? "  Светофоры " : k <= 14 ? QStringLiteral("Тест %1").arg(k) : "")
+        lines << "n"
+              << (k == 2 || k == 3 ? "  Светофоры "
+                         : k <= 14 ? QStringLiteral("Тест %1").arg(k)
+                                   : "")
               << QStringLiteral(" T%1.jpg ").arg(k);
-    lines << "after" << "ignored";
+    lines << "after"
+          << "ignored";
     data.writeLines("jpg/14_15.jpg", lines);
 
     TestCatalogue catalogue;
@@ -85,7 +89,7 @@ TEST(Catalogue, KnowsTheFourteenTestsDescriptions)
 {
     EXPECT_EQ(knowntests::descriptionByTitle("ДГА"), knowntests::descriptionByBankFile("T01_106.jpg"));
     EXPECT_EQ(knowntests::descriptionByBankFile("sv9.jpg"),
-              QStringLiteral("Тест содержит 100 вопросов по всем темам предмета."));
+        QStringLiteral("Тест содержит 100 вопросов по всем темам предмета."));
     EXPECT_EQ(QString::fromUtf16(knowntests::at(14).boardRow), QStringLiteral("Тест по курсу"));
     EXPECT_FALSE(knowntests::descriptionByTitle("дга").has_value());
 }
@@ -99,7 +103,8 @@ TEST(ViewerIni, RewritesEveryT01PairAndAppendsWhenThereIsNone)
         std::optional<QStringList> out;
     } cases[] = {
         {"already ours", {"[A]", "x", "[T01]", data}, std::nullopt},
-        {"other path", {"[A]", "x", "[T01]", "/old/data", "[B]", "y"}, QStringList{"[A]", "x", "[T01]", data, "[B]", "y"}},
+        {"other path", {"[A]", "x", "[T01]", "/old/data", "[B]", "y"},
+            QStringList{"[A]", "x", "[T01]", data, "[B]", "y"}},
         {"case differs", {"[T01]", "/SRV/lumora/data"}, QStringList{"[T01]", data}},
         {"two pairs", {"[T01]", "/a", "[T01]", "/b"}, QStringList{"[T01]", data, "[T01]", data}},
         {"none", {"[A]", "x"}, QStringList{"[A]", "x", "[T01]", data}},
@@ -115,8 +120,8 @@ TEST(ViewerInstall, InstallsOnceAndKeepsExistingCopies)
     data.writeLines("zor_view2.exe", {"viewer"});
     data.writeLines("htm_view.exe", {"html viewer"});
     const QString parent = data.programFolder() + "/programs";
-    const ViewerInstallation installation{parent, parent + "/ZorView", QDir::toNativeSeparators(data.path(""))
-                                                                           .chopped(1)};
+    const ViewerInstallation installation{
+        parent, parent + "/ZorView", QDir::toNativeSeparators(data.path("")).chopped(1)};
     EXPECT_TRUE(installViewer(installation).isEmpty());
     EXPECT_TRUE(QFile::exists(parent + "/ZorView/zor_view2.exe"));
     QFile ini(parent + "/ZorView/zor.ini");

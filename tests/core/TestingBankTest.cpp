@@ -32,8 +32,17 @@ QStringList question(const QString& text, const QString& ris = {}, const QString
     QStringList lines;
     if (!topic.isEmpty())
         lines << "temaname" << topic;
-    lines << "vop" << text << "otv1" << "1right" << "otv2" << "0b" << "otv3" << "0c" << "otv4" << "0d" << "otv5"
-          << "0e" << "ris" << ris;
+    lines << "vop" << text << "otv1"
+          << "1right"
+          << "otv2"
+          << "0b"
+          << "otv3"
+          << "0c"
+          << "otv4"
+          << "0d"
+          << "otv5"
+          << "0e"
+          << "ris" << ris;
     return lines;
 }
 
@@ -64,7 +73,8 @@ bool isPermutation(std::vector<int> order, int count)
 TEST(AnswerShuffle, PlacesFileAnswersByRepeatedDrawsAndFollowsTheFlag)
 {
     // 0.9 -> 5, 0.9 again is taken and drawn anew, then 1, 3, 2, 4.
-    const Question q = shuffleAnswers({"1A", "0B", "0C", "0D", "0E"}, 0, scripted({0.9f, 0.9f, 0.1f, 0.5f, 0.3f, 0.7f}));
+    const Question q
+        = shuffleAnswers({"1A", "0B", "0C", "0D", "0E"}, 0, scripted({0.9f, 0.9f, 0.1f, 0.5f, 0.3f, 0.7f}));
     EXPECT_EQ(q.answers, (std::array<QString, 5>{"E", "A", "C", "B", "D"}));
     EXPECT_EQ(q.rightAnswer, 2);
 }
@@ -80,8 +90,7 @@ TEST(AnswerShuffle, RightAnswerRules)
     const Case cases[] = {
         {{"1A", "xB", "xC", "1D", "xE"}, 0, 5}, // two flags: the one shown later wins
         {{"xA", "xB", "xC", "xD", "xE"}, 3, 3}, // no flag: the file's third answer, wherever it went
-        {{"xA", "xB", "xC", "xD", "xE"}, 5, 1},
-        {{"xA", "xB", "xC", "xD", "xE"}, 0, 0}, // nothing marks a right answer
+        {{"xA", "xB", "xC", "xD", "xE"}, 5, 1}, {{"xA", "xB", "xC", "xD", "xE"}, 0, 0}, // nothing marks a right answer
     };
     for (const Case& c : cases) {
         const Question q = shuffleAnswers(c.file, c.good, scripted(draws));
@@ -123,8 +132,8 @@ TEST(QuestionBankParse, OneQuestionWithFlaggedFirstAnswer)
 {
     QuestionBank bank;
     ASSERT_TRUE(parse({"start", "name", "Светофоры", "vop", "Q", "otv1", "1one", "otv2", "2two", "otv3", "3three",
-                       "otv4", "4four", "otv5", "5five", "ris", "", "end"},
-                      bank)
+                          "otv4", "4four", "otv5", "5five", "ris", "", "end"},
+        bank)
                     .ok);
     ASSERT_EQ(bank.count(), 1);
     const Question& q = bank.questions[0];
@@ -139,9 +148,13 @@ TEST(QuestionBankParse, OneQuestionWithFlaggedFirstAnswer)
 TEST(QuestionBankParse, KeysAndBoundaries)
 {
     QuestionBank bank;
-    QStringList lines{"junk", " start", "start", "name", "Первое", "color", "blue", " vop", "skipped",
-                      "time", "2.5", "name", "Второе"};
-    lines << question("Q1", "pic1", "Тема 1") << question("Q2") << "end" << "vop" << "after end" << "ris" << "";
+    QStringList lines{"junk", " start", "start", "name", "Первое", "color", "blue", " vop", "skipped", "time", "2.5",
+        "name", "Второе"};
+    lines << question("Q1", "pic1", "Тема 1") << question("Q2") << "end"
+          << "vop"
+          << "after end"
+          << "ris"
+          << "";
     ASSERT_TRUE(parse(lines, bank).ok);
     EXPECT_EQ(bank.testName, "Второе");
     EXPECT_EQ(bank.startSeconds, 2); // halves to even
@@ -229,8 +242,8 @@ TEST(QuestionBankLoad, StopsReadingOnceTheOutcomeIsKnown)
 
     // Past the end of the list only the bank's own values still count.
     QuestionBank bank;
-    ASSERT_TRUE(parse(QStringList{"start"} + question("Q1") + question("") + question("Q3") + QStringList{"name", "Позднее"},
-                      bank)
+    ASSERT_TRUE(parse(
+        QStringList{"start"} + question("Q1") + question("") + question("Q3") + QStringList{"name", "Позднее"}, bank)
                     .ok);
     EXPECT_EQ(bank.count(), 1);
     EXPECT_EQ(bank.testName, "Позднее");

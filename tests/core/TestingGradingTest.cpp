@@ -18,9 +18,19 @@ TEST(Grading, MarkAndPercentTable)
         const char* percent;
     };
     const Case cases[] = {
-        {5, 10, 2, "50"},  {7, 10, 4, "70"},   {9, 10, 4, "90"}, {19, 20, 5, "95"}, {1, 20, 2, "5"},
-        {2, 3, 3, "66.7"}, {0, 10, 2, "0"},    {3, 6, 2, "50"},  {1, 1, 5, "100"},  {6, 10, 3, "60"},
-        {1, 150, 2, "0.7"}, {149, 150, 5, "99.3"}, {1, 16, 2, "6.3"},
+        {5, 10, 2, "50"},
+        {7, 10, 4, "70"},
+        {9, 10, 4, "90"},
+        {19, 20, 5, "95"},
+        {1, 20, 2, "5"},
+        {2, 3, 3, "66.7"},
+        {0, 10, 2, "0"},
+        {3, 6, 2, "50"},
+        {1, 1, 5, "100"},
+        {6, 10, 3, "60"},
+        {1, 150, 2, "0.7"},
+        {149, 150, 5, "99.3"},
+        {1, 16, 2, "6.3"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(gradeFor(c.correct, c.asked), c.grade) << c.correct << "/" << c.asked;
@@ -39,8 +49,8 @@ TEST(Grading, LookOfEachMarkAndBoardWords)
     EXPECT_EQ(markLook(5).sound, MarkSound::Applause);
     EXPECT_TRUE(markLook(5).comment.startsWith("Вау!..."));
 
-    const std::pair<const char*, const char*> words[] = {
-        {"", ""}, {"0", ""}, {"2", "неуд."}, {"3", "удовл."}, {"4", "хорошо"}, {" 5 ", "отлично"}, {"7", ""}};
+    const std::pair<const char*, const char*> words[]
+        = {{"", ""}, {"0", ""}, {"2", "неуд."}, {"3", "удовл."}, {"4", "хорошо"}, {" 5 ", "отлично"}, {"7", ""}};
     for (const auto& [score, word] : words)
         EXPECT_EQ(markWord(score), QString::fromUtf8(word)) << score;
     EXPECT_EQ(timeSpentText(179), "2 мин");
@@ -89,8 +99,8 @@ TEST(AnswerTimeSetting, ReadFromTheSettingFile)
         int minutes;
         bool empty;
     };
-    const Case cases[] = {{{" 9 "}, 9, false}, {{"3"}, 3, false},  {{"2.5"}, 2, false},
-                          {{""}, 1, true},     {{" 0 "}, 1, false}, {{"abc"}, 1, false}};
+    const Case cases[] = {{{" 9 "}, 9, false}, {{"3"}, 3, false}, {{"2.5"}, 2, false}, {{""}, 1, true},
+        {{" 0 "}, 1, false}, {{"abc"}, 1, false}};
     for (const Case& c : cases) {
         folder.writeLines("jpg/14_16.jpg", c.lines);
         const AnswerTimeSetting setting = readAnswerTimeSetting(path);
@@ -114,8 +124,7 @@ TEST(RunnerPauses, ThreePausesEachBeforeTheNextQuestion)
     EXPECT_FALSE(step.pauseNow);
     EXPECT_TRUE(step.pauseButtonEnabled);
 
-    const QString messages[] = {"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза",
-                                "Это ваша последняя пауза"};
+    const QString messages[] = {"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза", "Это ваша последняя пауза"};
     for (const QString& message : messages) {
         testrun::requestPause(run);
         step = testrun::pauseBeforeQuestion(run);
@@ -146,12 +155,17 @@ TEST(ErrorReview, OfferedAfterAWrongAnswerAsTheSettingAllows)
         QString bank;
         bool offered;
     } cases[] = {
-        {wrong, 1, "T01_97.jpg", true}, {wrong, 1, course, true},      {wrong, 2, "T01_97.jpg", false},
-        {wrong, 3, "T01_97.jpg", true}, {wrong, 3, course, false},     {allRight, 1, "T01_97.jpg", false},
+        {wrong, 1, "T01_97.jpg", true},
+        {wrong, 1, course, true},
+        {wrong, 2, "T01_97.jpg", false},
+        {wrong, 3, "T01_97.jpg", true},
+        {wrong, 3, course, false},
+        {allRight, 1, "T01_97.jpg", false},
         {allRight, 3, course, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(testrun::errorReviewOffered(c.log, c.mode, c.bank), c.offered) << c.mode << " " << c.bank.toStdString();
+        EXPECT_EQ(testrun::errorReviewOffered(c.log, c.mode, c.bank), c.offered)
+            << c.mode << " " << c.bank.toStdString();
 }
 
 TEST(PictureZoom, StepsFloorAndToggle)
@@ -209,8 +223,8 @@ TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
             lines << QStringLiteral("test%1").arg(slot) << mark;
         return lines;
     };
-    data.writeLines("jpg/2_17.jpg",
-                    QStringList{"predel", " 3 "} + record("Иван", " 2 ") + record("Олег", " 3 ") + record("", ""));
+    data.writeLines(
+        "jpg/2_17.jpg", QStringList{"predel", " 3 "} + record("Иван", " 2 ") + record("Олег", " 3 ") + record("", ""));
     const QByteArray before = data.readBytes("jpg/2_17.jpg");
     TestCatalogue catalogue;
     catalogue.title[2] = catalogue.title[7] = "Светофоры";

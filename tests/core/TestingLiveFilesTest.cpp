@@ -21,25 +21,25 @@ QByteArray crlf(const QStringList& lines)
 
 QByteArray liveState(int curr, int ok, int grade)
 {
-    return crlf({"first", "Ivan", "second", "Petrov", "name", "Signals", "max", " 3 ", "curr",
-                 QStringLiteral(" %1 ").arg(curr), "ok", QStringLiteral(" %1 ").arg(ok), "ocenka",
-                 QStringLiteral(" %1 ").arg(grade)});
+    return crlf(
+        {"first", "Ivan", "second", "Petrov", "name", "Signals", "max", " 3 ", "curr", QStringLiteral(" %1 ").arg(curr),
+            "ok", QStringLiteral(" %1 ").arg(ok), "ocenka", QStringLiteral(" %1 ").arg(grade)});
 }
 
 QByteArray logHeader(int ok, int grade)
 {
     return crlf({"first", "Ivan", "second", "Petrov", "name", "Signals", "max", " 3 ", "ok",
-                 QStringLiteral(" %1 ").arg(ok), "ocenka", QStringLiteral(" %1 ").arg(grade)});
+        QStringLiteral(" %1 ").arg(ok), "ocenka", QStringLiteral(" %1 ").arg(grade)});
 }
 
 QByteArray block(const QString& topic, const QString& text, const QString& ris, int user, int right)
 {
     return crlf({"tema", topic, "vop", text, "otv1", "a", "otv2", "b", "otv3", "c", "otv4", "d", "otv5", "e", "ris",
-                 ris, "otv_user", QString::number(user), "otv_ver", QString::number(right)});
+        ris, "otv_user", QString::number(user), "otv_ver", QString::number(right)});
 }
 
 const QByteArray kEmptyBlock = crlf({"tema", "", "vop", "", "otv1", "", "otv2", "", "otv3", "", "otv4", "", "otv5", "",
-                                     "ris", "", "otv_user", "0", "otv_ver", "0"});
+    "ris", "", "otv_user", "0", "otv_ver", "0"});
 
 Question makeQuestion(const QString& topic, const QString& text, const QString& ris, int right)
 {
@@ -53,8 +53,8 @@ protected:
         user.firstName = "Ivan";
         user.surname = "Petrov";
         testing.run.testName = "Signals";
-        testing.bank.questions = {makeQuestion("T0", "Q0", "", 1), makeQuestion("T1", "Q1", "pic", 2),
-                                        makeQuestion("T2", "Q2", "", 3)};
+        testing.bank.questions
+            = {makeQuestion("T0", "Q0", "", 1), makeQuestion("T1", "Q1", "pic", 2), makeQuestion("T2", "Q2", "", 3)};
         testing.bank.order = {2, 0, 1};
         testing.answerLog.clear();
     }
@@ -62,7 +62,8 @@ protected:
     void showNext()
     {
         testrun::nextQuestion(testing);
-        writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber);
+        writeLiveTestState(
+            folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber);
     }
 
     bool answer(int chosen)
@@ -89,8 +90,8 @@ TEST_F(LiveFiles, ThreeQuestionRunWritesExactBytesAtEachStep)
     showNext();
     EXPECT_FALSE(answer(5)); // wrong: Q0's right answer is 1
     EXPECT_EQ(folder.readBytes("curr_test.ini"), liveState(2, 1, 0));
-    const QByteArray twoAnswered =
-        logHeader(1, 0) + block("T2", "Q2", "", 3, 3) + block("T0", "Q0", "", 5, 1) + kEmptyBlock;
+    const QByteArray twoAnswered
+        = logHeader(1, 0) + block("T2", "Q2", "", 3, 3) + block("T0", "Q0", "", 5, 1) + kEmptyBlock;
     EXPECT_EQ(folder.readBytes("temp1.ini"), twoAnswered);
 
     showNext();
@@ -98,7 +99,8 @@ TEST_F(LiveFiles, ThreeQuestionRunWritesExactBytesAtEachStep)
     EXPECT_EQ(folder.readBytes("temp1.ini"), twoAnswered);
 
     EXPECT_TRUE(answer(2)); // right, and the last one
-    const QByteArray blocks = block("T2", "Q2", "", 3, 3) + block("T0", "Q0", "", 5, 1) + block("T1", "Q1", "pic", 2, 2);
+    const QByteArray blocks
+        = block("T2", "Q2", "", 3, 3) + block("T0", "Q0", "", 5, 1) + block("T1", "Q1", "pic", 2, 2);
     EXPECT_EQ(folder.readBytes("temp1.ini"), logHeader(2, 0) + blocks);
 
     testrun::finish(testing.run);
@@ -126,9 +128,9 @@ TEST(AnswerLogRead, TrimsKeysToleratesDamageAndStaysInItsTable)
     EXPECT_FALSE(readAnswerLog(folder.path("temp1.ini"), log));
     EXPECT_EQ(log.entry(3).vop, "kept");
 
-    QStringList lines{"  first ", " Ivan ", "max", " 3 ", "ok", "2.5", "ocenka", " 4 ", "color", "x",
-                      " tema", "T1", "vop ", "Q1", "otv3", "c", "ris", "p1", "otv_user", " 2 ", "otv_ver", "",
-                      "tema", "T2", "vop"}; // cut short in the middle of entry 2
+    QStringList lines{"  first ", " Ivan ", "max", " 3 ", "ok", "2.5", "ocenka", " 4 ", "color", "x", " tema", "T1",
+        "vop ", "Q1", "otv3", "c", "ris", "p1", "otv_user", " 2 ", "otv_ver", "", "tema", "T2",
+        "vop"}; // cut short in the middle of entry 2
     folder.writeLines("temp1.ini", lines);
     ASSERT_TRUE(readAnswerLog(folder.path("temp1.ini"), log));
     EXPECT_EQ(log.first, "Ivan");
@@ -147,7 +149,8 @@ TEST(AnswerLogRead, TrimsKeysToleratesDamageAndStaysInItsTable)
     // More blocks than the table holds are read past, not written beyond it.
     lines.clear();
     for (int i = 1; i <= 160; ++i)
-        lines << "tema" << QString::number(i) << "vop" << "Q";
+        lines << "tema" << QString::number(i) << "vop"
+              << "Q";
     folder.writeLines("temp1.ini", lines);
     ASSERT_TRUE(readAnswerLog(folder.path("temp1.ini"), log));
     EXPECT_EQ(log.entry(150).tema, "150");
@@ -169,9 +172,9 @@ TEST(AnswerLogRead, NumbersStayExactAndWithinTheirRanges)
         {"99999999999999999999", "1e9", "", "150", 1, 0},
     };
     for (const auto& c : cases) {
-        folder.writeLines("temp1.ini", {"max", c.max, "ok", c.ok, "ocenka", c.ocenka, "tema", "T", "vop", "Q",
-                                        "otv_user", "1234567", "otv_ver", "1234568", "tema", "T", "vop", "Q",
-                                        "otv_user", " 2888888 ", "otv_ver", "2888888"});
+        folder.writeLines("temp1.ini",
+            {"max", c.max, "ok", c.ok, "ocenka", c.ocenka, "tema", "T", "vop", "Q", "otv_user", "1234567", "otv_ver",
+                "1234568", "tema", "T", "vop", "Q", "otv_user", " 2888888 ", "otv_ver", "2888888"});
         AnswerLog log;
         ASSERT_TRUE(readAnswerLog(folder.path("temp1.ini"), log));
         EXPECT_EQ(log.max, c.expectedMax) << c.max;

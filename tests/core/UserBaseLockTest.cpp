@@ -26,9 +26,10 @@ struct Base {
     TempDataFolder data;
     Base()
     {
-        data.writeLines(kBase, fileLines(3, {recordLines("admin", "admin", "a", "", {}),
-                                             recordLines("Олег", "Лисицын", "p", "", {}),
-                                             recordLines("", "", "", "", {})}));
+        data.writeLines(kBase,
+            fileLines(3,
+                {recordLines("admin", "admin", "a", "", {}), recordLines("Олег", "Лисицын", "p", "", {}),
+                    recordLines("", "", "", "", {})}));
     }
     QString path() const { return data.path(kBase); }
     QString lockPath() const { return path() + ".lck"; }
@@ -66,8 +67,8 @@ void leaveLock(const QString& lockPath, qint64 pid, const QByteArray& host, std:
     }
     QFile left(lockPath);
     ASSERT_TRUE(left.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age.count()),
-                                 QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        left.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age.count()), QFileDevice::FileModificationTime));
 }
 
 // The process id of a program that has ended.
@@ -91,12 +92,19 @@ TEST(UserBaseLock, EveryWriterGivesUpOnALockHeldTooLong)
     } writers[] = {
         {"mark", [](const UserBaseFile& f) { return writeBackScores(f, oleg(), {1}); }},
         {"bookmark", [](const UserBaseFile& f) { return writeBackBookmark(f, oleg(), "1.1.x"); }},
-        {"registration", [](const UserBaseFile& f) {
-             const Result<UserRecord> registered = registerUser(f, f.path + ".new", "Пётр", "Сидоров", "1");
-             return registered.ok() ? Status() : Status(registered.failure());
-         }},
-        {"accept", [](const UserBaseFile& f) { return acceptUserEdit(f, {2, "Лисицын", "Олег", "p"}, {"Лисицын", "Олег", "q"}); }},
-        {"delete", [](const UserBaseFile& f) { return deleteSelectedUser(f, {2, "Лисицын", "Олег", "p"}); }},
+        {"registration",
+            [](const UserBaseFile& f) {
+                const Result<UserRecord> registered = registerUser(f, f.path + ".new", "Пётр", "Сидоров", "1");
+                return registered.ok() ? Status() : Status(registered.failure());
+            }},
+        {"accept",
+            [](const UserBaseFile& f) {
+                return acceptUserEdit(f, {2, "Лисицын", "Олег", "p"}, {"Лисицын", "Олег", "q"});
+            }},
+        {"delete",
+            [](const UserBaseFile& f) {
+                return deleteSelectedUser(f, {2, "Лисицын", "Олег", "p"});
+            }},
         {"clear", [](const UserBaseFile& f) { return clearAllUsers(f); }},
     };
     for (const auto& writer : writers) {

@@ -37,8 +37,8 @@ TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
 
     // Every mark read from the file is written in number form, the empty
     // lines of the former spare included; the new spare's were never set.
-    const QStringList expected = fileLines(3, {admin, recordLines("Иван", "Петров", "1", "", repeated(" 0 ")),
-                                            recordLines("", "", "", "", {})});
+    const QStringList expected = fileLines(
+        3, {admin, recordLines("Иван", "Петров", "1", "", repeated(" 0 ")), recordLines("", "", "", "", {})});
     EXPECT_EQ(data.readLines(kBase), expected);
     EXPECT_TRUE(data.readBytes(kBase).endsWith("test20\r\n\r\n"));
 }
@@ -46,8 +46,10 @@ TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
 TEST(UserBase, MarksKeepTheSpellingOfHowTheyWereSet)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileLines(3, {recordLines("a", "b", "p", "", QStringList{"5", " 4 ", ""}),
-                                      recordLines("c", "d", "q", "", {}), recordLines("", "", "", "", {})}));
+    data.writeLines(kBase,
+        fileLines(3,
+            {recordLines("a", "b", "p", "", QStringList{"5", " 4 ", ""}), recordLines("c", "d", "q", "", {}),
+                recordLines("", "", "", "", {})}));
     UserBase base;
     ASSERT_TRUE(base.load(data.path(kBase)));
     // Read from the file: a number whatever its spelling; an empty line is 0.
@@ -57,16 +59,17 @@ TEST(UserBase, MarksKeepTheSpellingOfHowTheyWereSet)
     base.record(2).marks[1] = Mark::fromText("4");
     ASSERT_EQ(base.save(data.path(kBase), false), UserBase::SaveResult::Saved);
     const QStringList lines = data.readLines(kBase);
-    EXPECT_EQ(lines[2 + 9], QStringLiteral(" 5 "));     // record 1, test1
-    EXPECT_EQ(lines[2 + 48 + 9], QStringLiteral("4"));  // record 2, test1 as text
+    EXPECT_EQ(lines[2 + 9], QStringLiteral(" 5 "));       // record 1, test1
+    EXPECT_EQ(lines[2 + 48 + 9], QStringLiteral("4"));    // record 2, test1 as text
     EXPECT_EQ(lines[2 + 48 + 11], QStringLiteral(" 0 ")); // record 2, test2: an empty line read as 0
 }
 
 TEST(UserBase, KeysInAnyOrderWithinARecord)
 {
     TempDataFolder data;
-    data.writeLines(kBase, {"predel", " 2 ", "first", "a", "test3", " 5 ", "pass", "p", "second", "b", "zak",
-                            "1.1.x", "first", "", "second", ""});
+    data.writeLines(kBase,
+        {"predel", " 2 ", "first", "a", "test3", " 5 ", "pass", "p", "second", "b", "zak", "1.1.x", "first", "",
+            "second", ""});
     UserBase base;
     ASSERT_TRUE(base.load(data.path(kBase)));
     EXPECT_TRUE(base.problem().isEmpty());
@@ -107,8 +110,10 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
 {
     TempDataFolder data;
     const QStringList marks{"12345678901234567890", " 1000000000000000 ", "0.1234567890123456789", "-7.5", " 5 "};
-    data.writeLines(kBase, fileLines(3, {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
-                                      recordLines("", "", "", "", {})}));
+    data.writeLines(kBase,
+        fileLines(3,
+            {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
+                recordLines("", "", "", "", {})}));
     UserBase first;
     ASSERT_TRUE(first.load(data.path(kBase)));
     // Record 1 as the signed-in user holds it and writes it back, record 2 as read.
@@ -131,9 +136,10 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
 TEST(UserBase, AFailedWriteChangesNothing)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileLines(3, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
-                                      recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
-                                      recordLines("", "", "", "", {})}));
+    data.writeLines(kBase,
+        fileLines(3,
+            {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
+                recordLines("Иван", "Петров", "1", "", repeated(" 3 ")), recordLines("", "", "", "", {})}));
     const QByteArray before = data.readBytes(kBase);
     UserSession user;
     user.firstName = "Иван";
@@ -217,19 +223,15 @@ TEST(UserBase, NeverHoldsMoreThanItsCapacity)
 TEST(SignIn, FirstRecordWithTheNamesDecidesAndTheSpareIsNeverCompared)
 {
     UserBase base;
-    base.setRecords({{"admin", "admin", "a", "", {}},
-                     {"Иван", "Петров", "one", "", {}},
-                     {"", "", "", "", {}},
-                     {"Иван", "Петров", "two", "", {}},
-                     {"Олег", "Лист", "x", "", {}}});
+    base.setRecords({{"admin", "admin", "a", "", {}}, {"Иван", "Петров", "one", "", {}}, {"", "", "", "", {}},
+        {"Иван", "Петров", "two", "", {}}, {"Олег", "Лист", "x", "", {}}});
     const struct {
         const char* password;
         const char* first;
         LookupOutcome::Kind kind;
         int record;
     } cases[] = {
-        {"one", "Иван", LookupOutcome::Kind::SignedIn, 2},
-        {"two", "Иван", LookupOutcome::Kind::WrongPassword, 2},
+        {"one", "Иван", LookupOutcome::Kind::SignedIn, 2}, {"two", "Иван", LookupOutcome::Kind::WrongPassword, 2},
         {"x", "Олег", LookupOutcome::Kind::NotFound, 0}, // the last record is the spare
     };
     for (const auto& c : cases) {
@@ -258,9 +260,11 @@ TEST(SignIn, ScoresBecomeTextsOfTheMarks)
 TEST(WriteBack, StoresOnlyWhatChangedInTheFirstMatchingRecord)
 {
     TempDataFolder data;
-    data.writeLines(kBase, fileLines(4, {recordLines("admin", "admin", "a", "", repeated("5")),
-                                         recordLines("Иван", "Петров", "1", "", repeated(" 3 ")),
-                                         recordLines("Иван", "Петров", "2", "", {}), recordLines("", "", "", "", {})}));
+    data.writeLines(kBase,
+        fileLines(4,
+            {recordLines("admin", "admin", "a", "", repeated("5")),
+                recordLines("Иван", "Петров", "1", "", repeated(" 3 ")), recordLines("Иван", "Петров", "2", "", {}),
+                recordLines("", "", "", "", {})}));
     UserSession user;
     user.firstName = "Иван";
     user.surname = "Петров";
@@ -271,11 +275,10 @@ TEST(WriteBack, StoresOnlyWhatChangedInTheFirstMatchingRecord)
 
     QStringList scores = repeated(" 3 ");
     scores[1] = "4"; // the score just stored keeps its text form
-    const QStringList expected =
-        fileLines(4, {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
-                      recordLines("Иван", "Петров", "1", "3.1.Стрелка", scores),
-                      recordLines("Иван", "Петров", "2", "", repeated(" 0 ")),
-                      recordLines("", "", "", "", repeated(" 0 "))});
+    const QStringList expected = fileLines(4,
+        {recordLines("admin", "admin", "a", "", repeated(" 5 ")),
+            recordLines("Иван", "Петров", "1", "3.1.Стрелка", scores),
+            recordLines("Иван", "Петров", "2", "", repeated(" 0 ")), recordLines("", "", "", "", repeated(" 0 "))});
     EXPECT_EQ(data.readLines(kBase), expected);
 }
 
@@ -295,17 +298,17 @@ TEST(WriteBack, SaysWhatWasNotStoredAndLeavesTheFileAlone)
         const char* failureStart;
     } cases[] = {
         {"mark, user gone", data.path(kBase),
-         [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
-         "Результат не сохранён: вас больше нет"},
+            [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
+            "Результат не сохранён: вас больше нет"},
         {"bookmark, user gone", data.path(kBase),
-         [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
-         "Закладка не сохранена: вас больше нет"},
+            [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
+            "Закладка не сохранена: вас больше нет"},
         {"mark, no base", data.path("jpg/none.jpg"),
-         [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
-         "Результат не сохранён: не удалось прочитать"},
+            [](const UserBaseFile& f, const UserSession& u) { return writeBackScores(f, u, {1}); },
+            "Результат не сохранён: не удалось прочитать"},
         {"bookmark, no folder", data.path("gone/2_17.jpg"),
-         [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
-         "Закладка не сохранена: не удалось прочитать"},
+            [](const UserBaseFile& f, const UserSession& u) { return writeBackBookmark(f, u, "1.1.x"); },
+            "Закладка не сохранена: не удалось прочитать"},
     };
     for (const auto& c : cases) {
         const Status stored = c.store(c.path, user);
@@ -360,9 +363,8 @@ TEST(Registration, RefusalsLeaveTheBaseUntouched)
         {"Олег", "Лиси\nцын", "7", "Знак «U+000A» нельзя сохранить"},
     };
     for (const auto& c : cases) {
-        const Result<UserRecord> registered =
-            registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), QString::fromUtf8(c.first),
-                         QString::fromUtf8(c.surname), QString::fromUtf8(c.password));
+        const Result<UserRecord> registered = registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"),
+            QString::fromUtf8(c.first), QString::fromUtf8(c.surname), QString::fromUtf8(c.password));
         ASSERT_FALSE(registered.ok()) << c.first;
         EXPECT_TRUE(registered.failure().message.startsWith(QString::fromUtf8(c.failureStart)))
             << registered.failure().message.toStdString();

@@ -31,11 +31,11 @@ namespace {
 // whose first slot holds no mark at all, an emptied record, and the spare.
 QStringList sampleBase()
 {
-    return fileLines(5, {recordLines("admin", "admin", "root", "1.1.Светофор", repeated(" 5 ")),
-                         recordLines("Иван", "Петров", "1111", "", {" 2 ", "3", " 4 ", "5", " 0 ", ""}),
-                         recordLines("Пётр", "Сидоров", "2222", "", {" 7 ", " 3 "}),
-                         recordLines("", "", "", "", {}),
-                         recordLines("", "", "", "", {})});
+    return fileLines(5,
+        {recordLines("admin", "admin", "root", "1.1.Светофор", repeated(" 5 ")),
+            recordLines("Иван", "Петров", "1111", "", {" 2 ", "3", " 4 ", "5", " 0 ", ""}),
+            recordLines("Пётр", "Сидоров", "2222", "", {" 7 ", " 3 "}), recordLines("", "", "", "", {}),
+            recordLines("", "", "", "", {})});
 }
 
 // Key by key, Cyrillic included (QTest::keyClicks only maps ASCII).
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(listEntries(list(2)), (QStringList{"admin", "Иван", "Пётр", ""}));
         QCOMPARE(listEntries(list(3)), (QStringList{"root", "1111", "2222", ""}));
         QCOMPARE(label("m10")->text(), QString("отлично"));
-        QCOMPARE(label("sbStatusBar")->text(),
-                 QString("Это меню администратора. Здесь можно вносить изменения в базу."));
+        QCOMPARE(
+            label("sbStatusBar")->text(), QString("Это меню администратора. Здесь можно вносить изменения в базу."));
 
         clickOn(list(2)); // opening a list
         list(2)->hidePopup();
@@ -136,7 +136,8 @@ private slots:
             {"m10", "неуд."}, {"m11", "удовл."}, {"m12", "хорошо"}, {"m13", "отлично"}, {"m16", ""}, {"m17", ""}};
         for (const auto& [name, word] : petrov)
             QCOMPARE(label(name)->text(), word);
-        QCOMPARE(label("m10")->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::ButtonText));
+        QCOMPARE(
+            label("m10")->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::ButtonText));
         QCOMPARE(label("m11")->palette().color(QPalette::WindowText), QColor(192, 64, 0));
         QCOMPARE(label("m12")->palette().color(QPalette::WindowText), QColor(192, 192, 0));
         QCOMPARE(label("m13")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -151,8 +152,8 @@ private slots:
     void browseAndEditStatesShowTheirOwnControls()
     {
         openWindow();
-        const QList<const char*> browseOnly{"chANge_but", "DEL_but", "CleAR_but", "btnSETUP", "btnNET",
-                                            "m4",         "m9",      "m10",       "m17",      "line1", "line6"};
+        const QList<const char*> browseOnly{
+            "chANge_but", "DEL_but", "CleAR_but", "btnSETUP", "btnNET", "m4", "m9", "m10", "m17", "line1", "line6"};
         const QList<const char*> editOnly{"txt1", "txt2", "txt3", "m18", "butACCEPT", "butCANCEL"};
         const auto checkState = [&](bool editing) {
             for (const char* name : browseOnly)
@@ -229,8 +230,8 @@ private slots:
         QCOMPARE(list(1)->currentIndex(), 0);
         QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Петренко", "Сидоров", ""}));
         const QStringList lines = kit->data.readLines(kBase);
-        QCOMPARE(lines.mid(2 + 48, 16), recordLines("Иван", "Петренко", "1111", "",
-                                                    {" 2 ", " 3 ", " 4 ", " 5 ", " 0 ", " 0 "}).mid(0, 16));
+        QCOMPARE(lines.mid(2 + 48, 16),
+            recordLines("Иван", "Петренко", "1111", "", {" 2 ", " 3 ", " 4 ", " 5 ", " 0 ", " 0 "}).mid(0, 16));
     }
 
     void anEmptiedRecordCannotBeChangedOrDeleted()
@@ -279,8 +280,9 @@ private slots:
         answerConfirmation("cmd1");
         clickOn(button("CleAR_but"));
         QCOMPARE(kit->data.readLines(kBase),
-                 fileLines(2, {recordLines("admin", "admin", "root", "1.1.Светофор", repeated(" 5 ")),
-                               recordLines("", "", "", "", {})}));
+            fileLines(2,
+                {recordLines("admin", "admin", "root", "1.1.Светофор", repeated(" 5 ")),
+                    recordLines("", "", "", "", {})}));
         QCOMPARE(listEntries(list(1)), QStringList{"admin"});
         QVERIFY(!kit->state.common.confirmAnswer);
     }
@@ -344,7 +346,7 @@ private slots:
 
         QTRY_VERIFY(apply->isEnabled());
         QCOMPARE(child<QLabel>(settings, "labNotReached")->text(),
-                 QString("Не удалось записать настройки на компьютеры: 3"));
+            QString("Не удалось записать настройки на компьютеры: 3"));
         QCOMPARE(room.readLines(1, "jpg/14_16.jpg"), QStringList{" 9 "});
         QCOMPARE(room.readLines(1, "jpg/sv10.jpg"), QStringList{" 3 "});
         QVERIFY(QDir(room.folder(2) + "data/jpg").isEmpty());
@@ -415,8 +417,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closedBoss);
         QCOMPARE(kit->sounds->played().mid(0, 1), QList<Effect>{Effect::Open});
-        QCOMPARE(kit->sounds->played().mid(kit->sounds->played().size() - 2),
-                 (QList<Effect>{Effect::Click, Effect::Close}));
+        QCOMPARE(
+            kit->sounds->played().mid(kit->sounds->played().size() - 2), (QList<Effect>{Effect::Click, Effect::Close}));
     }
 };
 

@@ -36,8 +36,7 @@ namespace {
 
 constexpr int kPollWaitMs = 5000; // polls of local folders answer at once; bounds a failure
 
-template <typename Window>
-Window* topLevel(const QString& name)
+template <typename Window> Window* topLevel(const QString& name)
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->objectName() == name)
@@ -98,8 +97,8 @@ void writeTenQuestionLog(const Classroom& room, int n, int answered, int mark = 
         entry.otvVer = QStringLiteral("3");
         entry.ris = q == 2 ? QStringLiteral("2_17") : QString();
     }
-    const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("Светофоры"), 10, answered,
-                            mark};
+    const LiveHeader header{
+        QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("Светофоры"), 10, answered, mark};
     QVERIFY(writeAnswerLog(room.path(n, datafiles::answerLog()), header, log));
 }
 
@@ -224,7 +223,7 @@ void NetworkWindowsTest::wizardWalkWritesTheMap()
     clickOn(child<QPushButton>(walk, QStringLiteral("Комманда1")));
 
     QCOMPARE(kit.data.readLines(datafiles::networkMap()),
-             (QStringList{"number", " 3 ", " 1 ", room.folder(1), " 2 ", "", " 3 ", room.folder(3)}));
+        (QStringList{"number", " 3 ", " 1 ", room.folder(1), " 2 ", "", " 3 ", room.folder(3)}));
     QVERIFY(!walk->isVisible());
     QVERIFY(!countStep->isVisible());
     QVERIFY(console->isVisible());
@@ -235,8 +234,8 @@ void NetworkWindowsTest::wizardWalkWritesTheMap()
     QCOMPARE(console->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
     QVERIFY(kit.state.network.configWritten);
     QCOMPARE(kit.sounds->played(),
-             (QList<Effect>{Effect::Open, Effect::Click, Effect::Click, Effect::Click, Effect::Close, Effect::Click,
-                            Effect::Click}));
+        (QList<Effect>{
+            Effect::Open, Effect::Click, Effect::Click, Effect::Click, Effect::Close, Effect::Click, Effect::Click}));
 
     // The watcher takes the new map at once; the setup request is consumed by
     // that tick, and the next one polls.
@@ -297,7 +296,7 @@ void NetworkWindowsTest::locateDialogComparesTheWholeFileName()
 
     const QString folder = QDir::toNativeSeparators(QStringLiteral("/mnt/pc7/"));
     for (const QString& picked : {folder + QStringLiteral("Old") + platform::programFileName(),
-                                  folder + platform::programFileName().toLower(), QString()}) {
+             folder + platform::programFileName().toLower(), QString()}) {
         platform::setFileChooser([picked](const QString&) { return picked; });
         choose->click();
         QCOMPARE(text(&dialog, QStringLiteral("met2")), wrong);
@@ -336,7 +335,8 @@ void NetworkWindowsTest::computerSetupChangesOneComputer()
     answerLocate(kit, QString());
     clickOn(child<QPushButton>(window, QStringLiteral("btnChangeONE")));
     QCOMPARE(text(window, QStringLiteral("metWAY")), QString());
-    QCOMPARE(kit.data.readLines(datafiles::networkMap()), (QStringList{"number", " 2 ", " 1 ", room.folder(1), " 2 ", ""}));
+    QCOMPARE(
+        kit.data.readLines(datafiles::networkMap()), (QStringList{"number", " 2 ", " 1 ", room.folder(1), " 2 ", ""}));
     QVERIFY(console->refreshOn());
     QCOMPARE(console->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);
     QVERIFY(!kit.state.network.configWritten);
@@ -366,7 +366,7 @@ void NetworkWindowsTest::paging_data()
     QTest::newRow("20") << 20 << QStringList{"№1 №15 next:1 prev:0", "№16 №30 next:1 prev:1", "№31 №45 next:0 prev:1"};
     QTest::newRow("49") << 49
                         << QStringList{"№1 №15 next:1 prev:0", "№16 №30 next:1 prev:1", "№31 №45 next:1 prev:1",
-                                       "№46 №50 next:0 prev:1"};
+                               "№46 №50 next:0 prev:1"};
 }
 
 void NetworkWindowsTest::paging()
@@ -389,11 +389,11 @@ void NetworkWindowsTest::paging()
         }
         int lastRow = 0;
         while (lastRow + 1 < NetworkConsoleWindow::kRows
-               && child<QLabel>(console, QStringLiteral("Met_USER(%1)").arg(lastRow + 1))->isVisible())
+            && child<QLabel>(console, QStringLiteral("Met_USER(%1)").arg(lastRow + 1))->isVisible())
             ++lastRow;
         const QString shown = QStringLiteral("%1 %2 next:%3 prev:%4")
                                   .arg(text(console, QStringLiteral("Met_USER(0)")),
-                                       text(console, QStringLiteral("Met_USER(%1)").arg(lastRow)))
+                                      text(console, QStringLiteral("Met_USER(%1)").arg(lastRow)))
                                   .arg(int(next->isVisible()))
                                   .arg(int(previous->isVisible()));
         QCOMPARE(shown, pages[page]);
@@ -422,11 +422,10 @@ void NetworkWindowsTest::rowsFollowTheComputers()
     auto row = [&](int k) {
         auto* bar = child<QProgressBar>(console, QStringLiteral("ProgreSS1(%1)").arg(k));
         return QStringList{text(console, QStringLiteral("Met_USER(%1)").arg(k)),
-                           text(console, QStringLiteral("Met_NAME(%1)").arg(k)),
-                           QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum()),
-                           text(console, QStringLiteral("Met_Prav(%1)").arg(k)),
-                           text(console, QStringLiteral("Met_CURR(%1)").arg(k)),
-                           text(console, QStringLiteral("Met_OCENKA(%1)").arg(k))};
+            text(console, QStringLiteral("Met_NAME(%1)").arg(k)),
+            QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum()),
+            text(console, QStringLiteral("Met_Prav(%1)").arg(k)), text(console, QStringLiteral("Met_CURR(%1)").arg(k)),
+            text(console, QStringLiteral("Met_OCENKA(%1)").arg(k))};
     };
     QCOMPARE(row(0), (QStringList{"№1", "Петров", "4/10", "3/10", "4", ""}));
     QCOMPARE(row(1), (QStringList{"№2", "Сидорова", "10/10", "8/10", "10", "4"}));
@@ -444,7 +443,7 @@ void NetworkWindowsTest::rowsFollowTheComputers()
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(child<QPushButton>(console, QStringLiteral("btnEXIT")), &enter);
     QCOMPARE(console->findChild<QStatusBar*>(QStringLiteral("sbStatusBar"))->currentMessage(),
-             QStringLiteral("Вернуться в предыдущее меню."));
+        QStringLiteral("Вернуться в предыдущее меню."));
 }
 
 void NetworkWindowsTest::hangingComputerDoesNotHoldTheWindow()
@@ -452,7 +451,8 @@ void NetworkWindowsTest::hangingComputerDoesNotHoldTheWindow()
     OpenConsole scene(3);
     const Classroom& room = scene.room;
     for (int n = 1; n <= 3; ++n)
-        writeLive(room, n, {QStringLiteral("Иван"), QStringLiteral("Ученик %1").arg(n), QStringLiteral("Т"), 10, 1, 0}, 2);
+        writeLive(
+            room, n, {QStringLiteral("Иван"), QStringLiteral("Ученик %1").arg(n), QStringLiteral("Т"), 10, 1, 0}, 2);
     NetworkConsoleWindow* console = scene.console();
     console->stopRefresh(); // the test polls by hand
 

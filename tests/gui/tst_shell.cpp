@@ -64,8 +64,8 @@ private:
 
     void writeStandardBase()
     {
-        kit->data.writeLines("jpg/2_17.jpg", base({record("admin", "admin", "root", " 5 "), record("Иван", "Петров", "1111", "4"),
-                                                   record("", "", "")}));
+        kit->data.writeLines("jpg/2_17.jpg",
+            base({record("admin", "admin", "root", " 5 "), record("Иван", "Петров", "1111", "4"), record("", "", "")}));
     }
 
     void writeMenuFiles()
@@ -123,7 +123,8 @@ private slots:
         enterIn(child<QLineEdit>(&window, "Текст3"));
         QVERIFY(window.isHidden());
         QCOMPARE(kit->state.user.surname, QString("Лисицын"));
-        QCOMPARE(kit->data.readLines("jpg/1n_12.jpg").mid(0, 6), (QStringList{"first", "Олег", "second", "Лисицын", "pass", "888"}));
+        QCOMPARE(kit->data.readLines("jpg/1n_12.jpg").mid(0, 6),
+            (QStringList{"first", "Олег", "second", "Лисицын", "pass", "888"}));
     }
 
     void doubleClickOnOkIsOnePressAndNeverRegisters()
@@ -156,7 +157,8 @@ private slots:
         const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
         clickOn(child<SkinButton>(&window, "Комманда1"));
         QVERIFY(window.isVisible());
-        QCOMPARE(child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
+        QCOMPARE(
+            child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
         QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
     }
 
@@ -199,7 +201,8 @@ private slots:
         child<QLineEdit>(&window, "Текст1")->setText("admin");
         child<QLineEdit>(&window, "Текст2")->setText(" admin");
         clickOn(child<SkinButton>(&window, "Комманда1"));
-        QCOMPARE(child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
+        QCOMPARE(
+            child<QLabel>(&window, "Метка4")->text(), QString("Введите пароль (не применяйте для пароля пробел)!"));
 
         // The administrator's password is masked while typed...
         child<QLineEdit>(&window, "Текст3")->setText("wrong");
@@ -235,8 +238,8 @@ private slots:
         QCOMPARE(kit->state.user.password, QString("888"));
 
         QStringList newUser = record("Олег", "Лисицын", "888", " 0 ");
-        const QStringList expected =
-            base({record("admin", "admin", "root", " 5 "), record("Иван", "Петров", "1111", " 4 "), newUser, record("", "", "")});
+        const QStringList expected = base({record("admin", "admin", "root", " 5 "),
+            record("Иван", "Петров", "1111", " 4 "), newUser, record("", "", "")});
         QCOMPARE(kit->data.readLines("jpg/2_17.jpg"), expected);
         QCOMPARE(kit->data.readBytes("jpg/1n_12.jpg"), linefile::encode(newUser));
     }
@@ -280,7 +283,8 @@ private slots:
             child<QLineEdit>(&window, "Текст3")->setText("1111");
             clickOn(child<QCheckBox>(&window, "FIOremember"));
             QCOMPARE(kit->data.readLines("jpg/sv11.jpg"), (QStringList{" 1 ", "Иван", "Петров", "1111"}));
-            QCOMPARE(child<QLabel>(&window, "remem_LAB")->text(), QString("Уберите галочку, чтобы не сохранять ФИО и пароль."));
+            QCOMPARE(child<QLabel>(&window, "remem_LAB")->text(),
+                QString("Уберите галочку, чтобы не сохранять ФИО и пароль."));
         }
         {
             IdentificationWindow window(*kit->context, kit->state.user);
@@ -326,7 +330,8 @@ private slots:
         const int code = runStartUp(kit->state, *kit->context, [&] {
             // Stand-in for the 1.5 s clock: fire the splash's timer.
             for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (auto* splash = qobject_cast<SplashWindow*>(w); splash && child<QTimer>(splash, "Часы1")->isActive()) {
+                if (auto* splash = qobject_cast<SplashWindow*>(w);
+                    splash && child<QTimer>(splash, "Часы1")->isActive()) {
                     if (child<QTimer>(splash, "Часы1")->interval() == 1500)
                         splash->finish();
                 }
@@ -474,7 +479,8 @@ private slots:
         QVERIFY(!child<SkinButton>(&menu, "btTESTS")->isLit());
         QTest::mouseMove(child<QLabel>(&menu, "p_BOX"));
         QVERIFY(!child<SkinButton>(&menu, "btHELP")->isLit());
-        QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Выбери режим работы, нажав на одну из кнопок слева"));
+        QCOMPARE(
+            child<QLabel>(&menu, "sbStatusBar")->text(), QString("Выбери режим работы, нажав на одну из кнопок слева"));
         QTest::mouseMove(child<QCheckBox>(&menu, "SOUNDchek"));
         QCOMPARE(child<QLabel>(&menu, "sbStatusBar")->text(), QString("Включение/отключение звука"));
     }

@@ -35,13 +35,16 @@ QStringList signalsBank(int questions = 3, const QString& longAnswer = {})
 {
     QStringList lines{"Банк вопросов", "start", "name", "Светофоры", "time", "0"};
     const char* texts[] = {"Какой огонь запрещает движение?", "Что проверяют при осмотре светофора?",
-                           "Когда заменяют лампу?", "Как часто проверяют видимость огней?",
-                           "Что делают при погасании огня?"};
+        "Когда заменяют лампу?", "Как часто проверяют видимость огней?", "Что делают при погасании огня?"};
     for (int i = 0; i < questions; ++i) {
-        lines << "temaname" << QStringLiteral("Тема %1").arg(i + 1) << "vop" << QString::fromUtf8(texts[i])
-              << "otv1" << QStringLiteral("1верно %1").arg(i + 1) << "otv2" << "0неверно а" << "otv3"
-              << (longAnswer.isEmpty() ? QStringLiteral("0неверно б") : "0" + longAnswer) << "otv4" << "0неверно в"
-              << "otv5" << "0неверно г" << "ris" << (i == 0 ? QStringLiteral("pic1") : QString());
+        lines << "temaname" << QStringLiteral("Тема %1").arg(i + 1) << "vop" << QString::fromUtf8(texts[i]) << "otv1"
+              << QStringLiteral("1верно %1").arg(i + 1) << "otv2"
+              << "0неверно а"
+              << "otv3" << (longAnswer.isEmpty() ? QStringLiteral("0неверно б") : "0" + longAnswer) << "otv4"
+              << "0неверно в"
+              << "otv5"
+              << "0неверно г"
+              << "ris" << (i == 0 ? QStringLiteral("pic1") : QString());
     }
     lines << "end";
     return lines;
@@ -54,8 +57,7 @@ void settle()
 }
 
 // The open top-level window with this objectName.
-template <typename Window = QWidget>
-Window* window(const QString& name)
+template <typename Window = QWidget> Window* window(const QString& name)
 {
     for (QWidget* candidate : QApplication::topLevelWidgets()) {
         if (candidate->objectName() == name)
@@ -140,7 +142,10 @@ private:
     }
 
     // The right answer of the question on screen, and one that is wrong.
-    int rightAnswer() const { return kit->state.testing.bank.asked(kit->state.testing.run.questionNumber - 1).rightAnswer; }
+    int rightAnswer() const
+    {
+        return kit->state.testing.bank.asked(kit->state.testing.run.questionNumber - 1).rightAnswer;
+    }
     int wrongAnswer() const { return rightAnswer() % 5 + 1; }
 
     QStringList userRecordLines() const
@@ -169,8 +174,7 @@ private slots:
         kit->data.writeStandardCatalogue();
         loadCatalogue(kit->data.path("jpg/14_15.jpg"), kit->state.testing.catalogue);
         QStringList base{"predel", " 3 "};
-        base << record("Иван", "Петров", {"", "5", "3"}) << record("Анна", "Смирнова", {" 4 "})
-             << record("", "", {});
+        base << record("Иван", "Петров", {"", "5", "3"}) << record("Анна", "Смирнова", {" 4 "}) << record("", "", {});
         kit->data.writeLines("jpg/2_17.jpg", base);
         kit->data.writeLines("jpg/T01_97.jpg", signalsBank());
         kit->data.writeLines("jpg/14_16.jpg", {" 1 "});
@@ -199,8 +203,8 @@ private slots:
         QCOMPARE(child<QComboBox>(choice, "coMBO1")->count(), 14);
         QCOMPARE(testing().run.testName, "Проверка зависимостей");
         QCOMPARE(labelText(choice, "metDESCRIBE"),
-                 "Тест содержит вопросы по разделу 'Проверка зависимостей'. Во время прохождения теста вы можете "
-                 "взять 3 паузы (пауза активируется после ответа на вопрос).");
+            "Тест содержит вопросы по разделу 'Проверка зависимостей'. Во время прохождения теста вы можете "
+            "взять 3 паузы (пауза активируется после ответа на вопрос).");
         QCOMPARE(labelText(choice, "sbSTATUSBAR"), "Выберите название теста.");
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Click});
 
@@ -306,8 +310,9 @@ private slots:
         QCOMPARE(labelText(result, "LABEL5"), "1 мин");
         QVERIFY(child<SkinButton>(result, "wrong")->isVisible());
         const QStringList live = kit->data.readLines("curr_test.ini");
-        QCOMPARE(live.mid(8), (QStringList{"curr", " 3 ", "ok", QStringLiteral(" %1 ").arg(correct), "ocenka",
-                                           QStringLiteral(" %1 ").arg(testing().run.grade)}));
+        QCOMPARE(live.mid(8),
+            (QStringList{"curr", " 3 ", "ok", QStringLiteral(" %1 ").arg(correct), "ocenka",
+                QStringLiteral(" %1 ").arg(testing().run.grade)}));
 
         // The review shows the wrong answers in the order asked.
         clickOn(child<SkinButton>(result, "wrong"));
@@ -382,8 +387,8 @@ private slots:
                 kit->data.writeLines("jpg/14_16.jpg", {" 2 "});
             clickOn(child<SkinButton>(runner, "OKKEY"));
         }
-        QCOMPARE(messages, (QStringList{"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза",
-                                        "Это ваша последняя пауза"}));
+        QCOMPARE(messages,
+            (QStringList{"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза", "Это ваша последняя пауза"}));
         QCOMPARE(testing().run.pausesTaken, 4);
         QVERIFY(!pause->isEnabled());
         QCOMPARE(child<QGroupBox>(runner, "Frame2")->title(), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   5  "));
@@ -409,13 +414,13 @@ private slots:
         QVERIFY(runner->isVisible());
         QVERIFY(!kit->data.exists("temp1.ini"));
         QCOMPARE(kit->data.readLines("curr_test.ini").mid(0, 6),
-                 (QStringList{"first", "Иван", "second", "Петров", "name", "Светофоры"}));
+            (QStringList{"first", "Иван", "second", "Петров", "name", "Светофоры"}));
     }
 
     void allFiveAnswersShareTheLargestSizeThatFits()
     {
-        const QString longAnswer =
-            QString("Проверяют исправность ламп, чистоту линз, крепление и видимость огней с установленного расстояния");
+        const QString longAnswer = QString(
+            "Проверяют исправность ламп, чистоту линз, крепление и видимость огней с установленного расстояния");
         kit->data.writeLines("jpg/T01_97.jpg", signalsBank(1, longAnswer));
         RunnerWindow* runner = startRun(openChoiceOfSignals());
         const QFont normal = QApplication::font(answerButton(runner, 1));
@@ -463,14 +468,15 @@ private slots:
         QWidget owner;
         owner.setFixedSize(613, 446);
         const QPoint places[] = {screen.topLeft() + QPoint(10, 10), screen.topRight() + QPoint(-613, 300),
-                                 screen.bottomRight() - QPoint(300, 100)};
+            screen.bottomRight() - QPoint(300, 100)};
         for (const QPoint ownerAt : places) {
             owner.move(ownerAt);
             auto* beside = new PictureViewerWindow(kit->testing());
             beside->open(&owner);
             const QRect frame = beside->frameGeometry();
-            QVERIFY2(screen.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
-                                                             .arg(frame.width()).arg(frame.height())));
+            QVERIFY2(screen.contains(frame),
+                qPrintable(
+                    QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
             if (owner.frameGeometry().right() + 8 + frame.width() <= screen.right())
                 QCOMPARE(frame.topLeft(), owner.frameGeometry().topRight() + QPoint(8, 0));
             beside->close();

@@ -98,7 +98,7 @@ private slots:
         const QPoint start = window.pos();
         QTest::mousePress(&window, Qt::RightButton, {}, QPoint(10, 10));
         QMouseEvent move(QEvent::MouseMove, QPointF(40, 30), window.mapToGlobal(QPointF(40, 30)), Qt::NoButton,
-                         Qt::RightButton, Qt::NoModifier);
+            Qt::RightButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &move);
         QTest::mouseRelease(&window, Qt::RightButton, {}, QPoint(40, 30));
         QCOMPARE(window.pos(), start + QPoint(30, 20));
@@ -106,7 +106,7 @@ private slots:
         const QPoint after = window.pos();
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
         QMouseEvent labelMove(QEvent::MouseMove, QPointF(45, 25), label->mapToGlobal(QPointF(45, 25)), Qt::NoButton,
-                              Qt::LeftButton, Qt::NoModifier);
+            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &labelMove);
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(45, 25));
         QCOMPARE(window.pos(), after);

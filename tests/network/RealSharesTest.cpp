@@ -28,19 +28,16 @@ constexpr auto kReadTimeout = 2s;
 bool writeLiveState(const QString& programFolder, const LiveHeader& header, int questionNumber)
 {
     return QDir().mkpath(programFolder + QStringLiteral("data"))
-           && writeLiveTestState(DataRoot(programFolder).file(datafiles::liveTestState()), header, questionNumber);
+        && writeLiveTestState(DataRoot(programFolder).file(datafiles::liveTestState()), header, questionNumber);
 }
 
 // A row as the console shows it: number, surname, bar value/maximum, right
 // answers, current question, mark.
 std::vector<std::string> shown(const ConsoleRow& row)
 {
-    return {row.number.toStdString(),
-            row.surname.toStdString(),
-            QStringLiteral("%1/%2").arg(row.barValue).arg(row.barMaximum).toStdString(),
-            row.right.toStdString(),
-            row.current.toStdString(),
-            row.mark.toStdString()};
+    return {row.number.toStdString(), row.surname.toStdString(),
+        QStringLiteral("%1/%2").arg(row.barValue).arg(row.barMaximum).toStdString(), row.right.toStdString(),
+        row.current.toStdString(), row.mark.toStdString()};
 }
 
 std::vector<Outcome> outcomes(const QList<remote::Result>& results)

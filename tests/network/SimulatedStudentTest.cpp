@@ -50,7 +50,7 @@ struct Case {
     int mark;
 };
 
-class SimulatedStudentRun : public testing::TestWithParam<Case> {};
+class SimulatedStudentRun : public testing::TestWithParam<Case> { };
 
 } // namespace
 
@@ -64,7 +64,7 @@ TEST_P(SimulatedStudentRun, WritesTheLiveFilesAsTheRunnerDoes)
     const DataRoot courseRoot(course.programFolder());
     TempDataFolder computer;
     SimulatedStudent student(computer.programFolder(), {QStringLiteral("Иван"), QStringLiteral("Петров"), c.skill, 1},
-                             courseRoot, catalogue, ReseedingRandom([] { return 7; }));
+        courseRoot, catalogue, ReseedingRandom([] { return 7; }));
 
     // A test starts: question 1 on screen, nothing answered yet.
     student.step();
@@ -105,5 +105,5 @@ TEST_P(SimulatedStudentRun, WritesTheLiveFilesAsTheRunnerDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Skills, SimulatedStudentRun,
-                         testing::Values(Case{"AllRight", 1.0f, 3, 5}, Case{"AllWrong", 0.0f, 0, 2}),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    testing::Values(Case{"AllRight", 1.0f, 3, 5}, Case{"AllWrong", 0.0f, 0, 2}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

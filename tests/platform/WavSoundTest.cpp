@@ -47,15 +47,15 @@ const QByteArray kPcm16 = format(1, 1, 1000, 16); // 2000 bytes a second
 TEST(WavSound, AppendsSilenceAfterTheSamplesAndFixesTheSizes)
 {
     const QByteArray samples(200, '\x11'); // 100 ms
-    const QByteArray wav = riff(chunk("LIST", "abc") + chunk("fmt ", kPcm16) + chunk("data", samples) +
-                                chunk("LIST", "after the sound"));
+    const QByteArray wav = riff(
+        chunk("LIST", "abc") + chunk("fmt ", kPcm16) + chunk("data", samples) + chunk("LIST", "after the sound"));
     Result<WavSound> sound = WavSound::parse(wav);
     ASSERT_TRUE(sound.ok()) << sound.failure().describe().toStdString();
     EXPECT_EQ(sound->milliseconds(), 100);
 
     const QByteArray padded = sound->withSilenceAppended(300);
-    const QByteArray expected = riff(chunk("LIST", "abc") + chunk("fmt ", kPcm16) +
-                                     chunk("data", samples + QByteArray(600, '\0')));
+    const QByteArray expected
+        = riff(chunk("LIST", "abc") + chunk("fmt ", kPcm16) + chunk("data", samples + QByteArray(600, '\0')));
     EXPECT_EQ(padded, expected);
     Result<WavSound> reread = WavSound::parse(padded);
     ASSERT_TRUE(reread.ok());
@@ -68,7 +68,7 @@ TEST(WavSound, SilenceOfEightBitSoundsIsTheMiddleValueAndSizesStayEven)
     Result<WavSound> sound = WavSound::parse(riff(chunk("fmt ", format(1, 1, 1000, 8)) + chunk("data", samples)));
     ASSERT_TRUE(sound.ok());
     EXPECT_EQ(sound->withSilenceAppended(10),
-              riff(chunk("fmt ", format(1, 1, 1000, 8)) + chunk("data", samples + QByteArray(10, '\x80'))));
+        riff(chunk("fmt ", format(1, 1, 1000, 8)) + chunk("data", samples + QByteArray(10, '\x80'))));
 }
 
 TEST(WavSound, TruncatedSamplesArePlayedAsFarAsTheFileGoes)

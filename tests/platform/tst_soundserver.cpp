@@ -103,17 +103,19 @@ private slots:
         // Everything the server keeps goes into the test's own folder. As root
         // it warns that it is meant for a user session, and runs all the same.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
+        for (const char* name :
+            {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
             environment.insert(QString::fromLatin1(name), dir_.path());
         server_.setProcessEnvironment(environment);
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        server_.start(pulseaudio, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=false"),
-                                   QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=false"),
-                                   QStringLiteral("--high-priority=no"), QStringLiteral("--realtime=no"),
-                                   QStringLiteral("--log-level=error"), QStringLiteral("-F"), config.fileName()});
+        server_.start(pulseaudio,
+            {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=false"),
+                QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--use-pid-file=false"),
+                QStringLiteral("--high-priority=no"), QStringLiteral("--realtime=no"),
+                QStringLiteral("--log-level=error"), QStringLiteral("-F"), config.fileName()});
         QVERIFY2(server_.waitForStarted(), qPrintable(server_.errorString()));
         QVERIFY2(QTest::qWaitFor([&] { return QFile::exists(socketPath()) && QFile::exists(pipePath()); }, 20000),
-                 "the sound server did not come up");
+            "the sound server did not come up");
 
         // The sink writes silence while nothing plays, so the recording is one
         // continuous timeline from here on.
@@ -168,7 +170,8 @@ private slots:
         QCOMPARE(heard.size(), presses.size());
         for (int i = 0; i < presses.size(); ++i) {
             const int length = presses[i] == Effect::Click ? 35 : 18;
-            QVERIFY2(heard[i] >= length - 2, qPrintable(QStringLiteral("press %1: %2 of %3 ms").arg(i).arg(heard[i]).arg(length)));
+            QVERIFY2(heard[i] >= length - 2,
+                qPrintable(QStringLiteral("press %1: %2 of %3 ms").arg(i).arg(heard[i]).arg(length)));
         }
     }
 

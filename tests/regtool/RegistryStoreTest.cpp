@@ -20,14 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string freshStore =
-    "REGEDIT4\r\n"
-    "\r\n"
-    "[HKEY_CLASSES_ROOT\\ZorFile]\r\n"
-    "\"EditFlags\"=hex:00,00,01,00\r\n"
-    "\r\n"
-    "[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n"
-    "\"EditFlags\"=hex:01,00,00,00\r\n";
+const std::string freshStore = "REGEDIT4\r\n"
+                               "\r\n"
+                               "[HKEY_CLASSES_ROOT\\ZorFile]\r\n"
+                               "\"EditFlags\"=hex:00,00,01,00\r\n"
+                               "\r\n"
+                               "[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n"
+                               "\"EditFlags\"=hex:01,00,00,00\r\n";
 
 std::string readFile(const fs::path& path)
 {
@@ -165,28 +164,30 @@ TEST_F(TarlinStore, mergesIntoAStoreKeyByKeyAndKeepsEverythingElse)
         std::string after;
     } cases[] = {
         {"other keys and values survive, a stale value is replaced",
-         "REGEDIT4\r\n\r\n"
-         "; written by hand\r\n"
-         "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Name\"=\"value\"\r\n\r\n"
-         "[HKEY_CLASSES_ROOT\\ZorFile]\r\n@=\"Zor document\"\r\n\"EditFlags\"=dword:00000007\r\n"
-         "\"Icon\"=hex:01,02,03,\\\r\n  04,05\r\n\"Say \\\"hi\\\"\"=\"x\"\r\n",
-         "REGEDIT4\r\n\r\n"
-         "; written by hand\r\n"
-         "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Name\"=\"value\"\r\n\r\n"
-         "[HKEY_CLASSES_ROOT\\ZorFile]\r\n@=\"Zor document\"\r\n\"EditFlags\"=hex:00,00,01,00\r\n"
-         "\"Icon\"=hex:01,02,03,\\\r\n  04,05\r\n\"Say \\\"hi\\\"\"=\"x\"\r\n"
-         "\r\n[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"},
+            "REGEDIT4\r\n\r\n"
+            "; written by hand\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Name\"=\"value\"\r\n\r\n"
+            "[HKEY_CLASSES_ROOT\\ZorFile]\r\n@=\"Zor document\"\r\n\"EditFlags\"=dword:00000007\r\n"
+            "\"Icon\"=hex:01,02,03,\\\r\n  04,05\r\n\"Say \\\"hi\\\"\"=\"x\"\r\n",
+            "REGEDIT4\r\n\r\n"
+            "; written by hand\r\n"
+            "[HKEY_CURRENT_USER\\Software\\Other]\r\n\"Name\"=\"value\"\r\n\r\n"
+            "[HKEY_CLASSES_ROOT\\ZorFile]\r\n@=\"Zor document\"\r\n\"EditFlags\"=hex:00,00,01,00\r\n"
+            "\"Icon\"=hex:01,02,03,\\\r\n  04,05\r\n\"Say \\\"hi\\\"\"=\"x\"\r\n"
+            "\r\n[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"},
         {"keys and names match without regard to case; a long value loses its continuation lines",
-         "REGEDIT4\r\n\r\n[hkey_classes_root\\zorfile\\shell\\OPEN]\r\n\"editflags\"=hex:09,\\\r\n  09,09,09\r\n"
-         "\"Command\"=\"x\"\r\n\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"Other\"=\"y\"\r\n\r\n\r\n[HKEY_CLASSES_ROOT\\Last]\r\n",
-         "REGEDIT4\r\n\r\n[hkey_classes_root\\zorfile\\shell\\OPEN]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"
-         "\"Command\"=\"x\"\r\n\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"Other\"=\"y\"\r\n\"EditFlags\"=hex:00,00,01,00\r\n"
-         "\r\n\r\n[HKEY_CLASSES_ROOT\\Last]\r\n"},
+            "REGEDIT4\r\n\r\n[hkey_classes_root\\zorfile\\shell\\OPEN]\r\n\"editflags\"=hex:09,\\\r\n  09,09,09\r\n"
+            "\"Command\"=\"x\"\r\n\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"Other\"=\"y\"\r\n\r\n\r\n[HKEY_CLASSES_"
+            "ROOT\\Last]\r\n",
+            "REGEDIT4\r\n\r\n[hkey_classes_root\\zorfile\\shell\\OPEN]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"
+            "\"Command\"=\"x\"\r\n\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"Other\"=\"y\"\r\n\"EditFlags\"=hex:00,00,01,"
+            "00\r\n"
+            "\r\n\r\n[HKEY_CLASSES_ROOT\\Last]\r\n"},
         {"lines it cannot read are kept as they were",
-         "REGEDIT4\n[HKEY_CLASSES_ROOT\\ZorFile\nEdit\"Flags=\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00,\\",
-         "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\ZorFile\r\nEdit\"Flags=\r\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00,\\\r\n"
-         "\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"EditFlags\"=hex:00,00,01,00\r\n"
-         "\r\n[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"},
+            "REGEDIT4\n[HKEY_CLASSES_ROOT\\ZorFile\nEdit\"Flags=\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00,\\",
+            "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\ZorFile\r\nEdit\"Flags=\r\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00,\\\r\n"
+            "\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"EditFlags\"=hex:00,00,01,00\r\n"
+            "\r\n[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"},
         {"an empty file is a new store", "", freshStore},
     };
     for (const auto& test : cases) {
@@ -206,7 +207,9 @@ TEST_F(TarlinStore, refusesAFileThatIsNotAStoreAndLeavesItAlone)
     const std::string cases[] = {
         "[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"EditFlags\"=hex:00,00,01,00\r\n",
         "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n",
-        std::string("\x7f" "ELF\0\0\xff\xfe\r\n\r", 10),
+        std::string("\x7f"
+                    "ELF\0\0\xff\xfe\r\n\r",
+            10),
     };
     for (const std::string& before : cases) {
         SCOPED_TRACE(before);

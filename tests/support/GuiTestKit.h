@@ -47,8 +47,7 @@ private:
 void clickOn(QWidget* widget);
 
 // The child of `window` with this objectName, failing the test when missing.
-template <typename Widget>
-Widget* child(QObject* window, const QString& name)
+template <typename Widget> Widget* child(QObject* window, const QString& name)
 {
     auto* found = window->findChild<Widget*>(name);
     if (!found)
@@ -58,8 +57,7 @@ Widget* child(QObject* window, const QString& name)
 
 // The shown top-level window with this objectName: the one the program
 // opened in answer to a click. nullptr when none is shown.
-template <typename Window>
-Window* shownWindow(const QString& name)
+template <typename Window> Window* shownWindow(const QString& name)
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == name && widget->isVisible())

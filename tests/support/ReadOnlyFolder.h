@@ -16,7 +16,9 @@ class ReadOnlyFolder {
 public:
     // `tail` below data, as TempDataFolder takes it: "jpg".
     ReadOnlyFolder(const TempDataFolder& data, const QString& tail)
-        : programFolder_(data.programFolder()), folder_(data.path(tail)), asRoot_(::geteuid() == 0)
+        : programFolder_(data.programFolder())
+        , folder_(data.path(tail))
+        , asRoot_(::geteuid() == 0)
     {
         QFile::setPermissions(programFolder_, kReadable | QFile::WriteOwner);
         QFile::setPermissions(folder_, kReadable);
@@ -37,8 +39,8 @@ public:
 
 private:
     static constexpr uid_t kNobody = 65534;
-    static constexpr QFile::Permissions kReadable{QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther};
+    static constexpr QFile::Permissions kReadable{
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther};
     static constexpr QFile::Permissions kOwnerOnly{QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner};
 
     QString programFolder_;

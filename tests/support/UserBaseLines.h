@@ -10,11 +10,11 @@ namespace userbaselines {
 inline const QString kBase = QStringLiteral("jpg/2_17.jpg");
 
 // A record as the file holds it: 48 lines, marks given per slot ("" when absent).
-inline QStringList recordLines(const QString& first, const QString& second, const QString& pass, const QString& zak,
-                          const QStringList& marks)
+inline QStringList recordLines(
+    const QString& first, const QString& second, const QString& pass, const QString& zak, const QStringList& marks)
 {
-    QStringList lines{QStringLiteral("first"), first, QStringLiteral("second"), second,
-                      QStringLiteral("pass"), pass, QStringLiteral("zak"), zak};
+    QStringList lines{QStringLiteral("first"), first, QStringLiteral("second"), second, QStringLiteral("pass"), pass,
+        QStringLiteral("zak"), zak};
     for (int slot = 1; slot <= 20; ++slot)
         lines << QStringLiteral("test%1").arg(slot) << marks.value(slot - 1);
     return lines;

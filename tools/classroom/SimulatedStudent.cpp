@@ -10,7 +10,7 @@
 #include <vector>
 
 SimulatedStudent::SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course,
-                                   const TestCatalogue& catalogue, const UniformDraw& draw)
+    const TestCatalogue& catalogue, const UniformDraw& draw)
     : programFolder_(std::move(programFolder))
     , profile_(std::move(profile))
     , course_(course)

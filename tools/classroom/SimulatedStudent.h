@@ -17,12 +17,12 @@ public:
     struct Profile {
         QString firstName;
         QString surname;
-        float skill = 0.7f;  // chance of choosing the right answer
-        int restSteps = 3;   // steps spent on the result before the next test
+        float skill = 0.7f; // chance of choosing the right answer
+        int restSteps = 3;  // steps spent on the result before the next test
     };
 
-    SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course,
-                     const TestCatalogue& catalogue, const UniformDraw& draw);
+    SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course, const TestCatalogue& catalogue,
+        const UniformDraw& draw);
 
     void step();
 

@@ -19,14 +19,13 @@ namespace {
 
 // First names and surnames by gender, so that a drawn pair reads as a person.
 constexpr std::array kMenFirst = {u"Иван", u"Алексей", u"Сергей", u"Павел", u"Дмитрий", u"Андрей", u"Николай"};
-constexpr std::array kMenSurnames = {u"Петров", u"Кузнецов", u"Попов",  u"Соколов",
-                                     u"Лебедев", u"Козлов",  u"Егоров", u"Васильев"};
+constexpr std::array kMenSurnames
+    = {u"Петров", u"Кузнецов", u"Попов", u"Соколов", u"Лебедев", u"Козлов", u"Егоров", u"Васильев"};
 constexpr std::array kWomenFirst = {u"Мария", u"Ольга", u"Наталья", u"Татьяна", u"Елена", u"Светлана"};
-constexpr std::array kWomenSurnames = {u"Сидорова", u"Смирнова", u"Волкова", u"Морозова",
-                                       u"Новикова", u"Павлова",  u"Орлова",  u"Зайцева"};
+constexpr std::array kWomenSurnames
+    = {u"Сидорова", u"Смирнова", u"Волкова", u"Морозова", u"Новикова", u"Павлова", u"Орлова", u"Зайцева"};
 
-template <typename Names>
-QString pick(const Names& names, const UniformDraw& draw)
+template <typename Names> QString pick(const Names& names, const UniformDraw& draw)
 {
     return QString::fromUtf16(names[static_cast<size_t>(draw() * static_cast<float>(names.size()))]);
 }
@@ -64,22 +63,21 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Drives simulated students: each FOLDER is a student computer's program folder (holding data/)."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("FOLDER"), QStringLiteral("student program folders"),
-                                 QStringLiteral("FOLDER..."));
-    const QCommandLineOption courseOption(
-        QStringLiteral("course"), QStringLiteral("program folder whose data/ holds the catalogue and banks"),
-        QStringLiteral("DIR"), QCoreApplication::applicationDirPath());
+    parser.addPositionalArgument(
+        QStringLiteral("FOLDER"), QStringLiteral("student program folders"), QStringLiteral("FOLDER..."));
+    const QCommandLineOption courseOption(QStringLiteral("course"),
+        QStringLiteral("program folder whose data/ holds the catalogue and banks"), QStringLiteral("DIR"),
+        QCoreApplication::applicationDirPath());
     const QCommandLineOption paceOption(QStringLiteral("pace"),
-                                        QStringLiteral("mean seconds between two answers of one student"),
-                                        QStringLiteral("SECONDS"), QStringLiteral("4"));
+        QStringLiteral("mean seconds between two answers of one student"), QStringLiteral("SECONDS"),
+        QStringLiteral("4"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("seed of every random choice"),
-                                        QStringLiteral("N"), QStringLiteral("1"));
+        QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption durationOption(QStringLiteral("duration"),
-                                            QStringLiteral("stop after this many seconds (0: no limit)"),
-                                            QStringLiteral("SECONDS"), QStringLiteral("0"));
+        QStringLiteral("stop after this many seconds (0: no limit)"), QStringLiteral("SECONDS"), QStringLiteral("0"));
     const QCommandLineOption stepsOption(QStringLiteral("steps"),
-                                         QStringLiteral("stop after this many steps of all students (0: no limit)"),
-                                         QStringLiteral("N"), QStringLiteral("0"));
+        QStringLiteral("stop after this many steps of all students (0: no limit)"), QStringLiteral("N"),
+        QStringLiteral("0"));
     parser.addOptions({courseOption, paceOption, seedOption, durationOption, stepsOption});
     parser.process(application);
 
@@ -105,7 +103,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < folders.size(); ++i) {
         if (!QDir(DataRoot(folders[i]).folder()).exists())
             return fail(QStringLiteral("%1 has no data folder").arg(folders[i]));
-        classroom.add(SimulatedStudent(folders[i], profileFor(draw), course, catalogue, seededDraw(seed * 1000 + i + 1)));
+        classroom.add(
+            SimulatedStudent(folders[i], profileFor(draw), course, catalogue, seededDraw(seed * 1000 + i + 1)));
     }
 
     const auto deadline = duration > 0 ? Classroom::Clock::now() + std::chrono::milliseconds(qRound64(duration * 1000))

@@ -27,13 +27,12 @@ int fittingCaptionSize(const QString& caption, int width, int height)
 {
     int size = qMax(kSmallestCaption, qMin(height / 2 - 2, 15));
     while (size > kSmallestCaption
-           && QFontMetrics(captionFont(size)).horizontalAdvance(caption) > width - 2 * kCaptionMargin)
+        && QFontMetrics(captionFont(size)).horizontalAdvance(caption) > width - 2 * kCaptionMargin)
         --size;
     return size;
 }
 
-QImage paintSkinButton(const QString& caption, int width, int height, const QColor& ground, int captionSize,
-                       bool lit)
+QImage paintSkinButton(const QString& caption, int width, int height, const QColor& ground, int captionSize, bool lit)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(ground);
@@ -49,7 +48,7 @@ QImage paintSkinButton(const QString& caption, int width, int height, const QCol
     painter.drawPath(path);
     painter.setFont(captionFont(captionSize));
     painter.setPen(lit ? QColor(0xff, 0xf3, 0xc4) : QColor(0xe8, 0xee, 0xf8));
-    painter.drawText(QRect(kCaptionMargin, 0, width - 2 * kCaptionMargin, height), Qt::AlignCenter | Qt::TextWordWrap,
-                     caption);
+    painter.drawText(
+        QRect(kCaptionMargin, 0, width - 2 * kCaptionMargin, height), Qt::AlignCenter | Qt::TextWordWrap, caption);
     return image;
 }

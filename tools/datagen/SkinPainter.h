@@ -11,5 +11,4 @@ int fittingCaptionSize(const QString& caption, int width, int height);
 // Draws a skin button: a rounded plate with its caption, dark or lit, on the
 // ground of the window it sits on. The buttons of one window share one caption
 // size, so that none looks louder.
-QImage paintSkinButton(const QString& caption, int width, int height, const QColor& ground, int captionSize,
-                       bool lit);
+QImage paintSkinButton(const QString& caption, int width, int height, const QColor& ground, int captionSize, bool lit);

@@ -27,8 +27,8 @@ QByteArray synthesiseWav(const QList<Note>& notes)
             double value = 0;
             if (note.frequency > 0) {
                 const double t = double(i) / kRate;
-                value = 0.55 * std::sin(2 * std::numbers::pi * note.frequency * t) +
-                        0.15 * std::sin(4 * std::numbers::pi * note.frequency * t);
+                value = 0.55 * std::sin(2 * std::numbers::pi * note.frequency * t)
+                    + 0.15 * std::sin(4 * std::numbers::pi * note.frequency * t);
                 if (i < edge)
                     value *= double(i) / edge;
                 if (count - i < edge)

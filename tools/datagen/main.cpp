@@ -145,7 +145,7 @@ QList<SkinPlate> readSkinManifest(const QString& path, bool* ok)
     for (const QString& line : manifestLines(path)) {
         const QStringList fields = line.split(QLatin1Char('|'));
         const SkinPlate plate{fields.value(0), fields.value(1), fields.value(2).toInt(), fields.value(3).toInt(),
-                              QColor(fields.value(4, kDarkGround))};
+            QColor(fields.value(4, kDarkGround))};
         if (fields.size() < 4 || fields.size() > 5 || plate.width <= 0 || plate.height <= 0
             || !plate.ground.isValid()) {
             err() << path << ": bad line \"" << line << "\"\n";
@@ -172,7 +172,8 @@ bool drawSkins(const QString& from, const QString& to)
             const QString base = folder + QLatin1Char('/') + plate.name;
             for (const bool lit : {false, true}) {
                 const QString path = base + (lit ? QStringLiteral("_move.bmp") : QStringLiteral(".bmp"));
-                if (!paintSkinButton(plate.caption, plate.width, plate.height, plate.ground, captionSize, lit).save(path, "BMP")) {
+                if (!paintSkinButton(plate.caption, plate.width, plate.height, plate.ground, captionSize, lit)
+                         .save(path, "BMP")) {
                     err() << "cannot write " << path << "\n";
                     ok = false;
                 }

@@ -15,8 +15,7 @@ bool isAdministrator(const UserRecord& record)
 
 bool holds(const UserRecord& record, const SelectedUser& selected)
 {
-    return record.second == selected.surname && record.first == selected.firstName &&
-           record.pass == selected.password;
+    return record.second == selected.surname && record.first == selected.firstName && record.pass == selected.password;
 }
 
 // The selected record in the base as it is now: its listed place while that
@@ -41,7 +40,7 @@ Failure selectedUserGone(const QString& path)
 {
     return {QStringLiteral("Выбранного пользователя изменила или удалила другая программа; ничего не записано. "
                            "Выберите пользователя снова."),
-            path};
+        path};
 }
 
 bool hasNames(const UserBase& base, const QString& surname, const QString& firstName)
@@ -107,8 +106,8 @@ Status deleteSelectedUser(const UserBaseFile& file, const SelectedUser& selected
             return selectedUserGone(file.path);
         // The reader takes a base of fewer than two records (no spare) for a damaged one.
         if (base.count() <= 2)
-            return Failure{QStringLiteral("Пользователь не удалён: в базе должны остаться хотя бы две записи."),
-                           file.path};
+            return Failure{
+                QStringLiteral("Пользователь не удалён: в базе должны остаться хотя бы две записи."), file.path};
         std::vector<UserRecord> kept;
         kept.reserve(static_cast<std::size_t>(base.count()));
         for (int index = 1; index <= base.count(); ++index) {
@@ -131,6 +130,6 @@ Status clearAllUsers(const UserBaseFile& file)
         }
         return Failure{QStringLiteral("Пользователи не удалены: в базе нет администратора, "
                                       "без него в программу нельзя будет войти для её настройки."),
-                       file.path};
+            file.path};
     });
 }

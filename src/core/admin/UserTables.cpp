@@ -10,8 +10,8 @@ const QString kAdmin = QStringLiteral("admin");
 
 MarkCaption captionOf(const Mark& mark)
 {
-    static const QStringList kGrades{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                     QStringLiteral("5")};
+    static const QStringList kGrades{
+        QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
     MarkCaption caption;
     const QString value = mark.scoreText();
     if (!kGrades.contains(value))
@@ -74,17 +74,16 @@ UserTables loadUserTables(const QString& userBasePath)
 {
     UserTables tables;
     if (!tables.base.load(userBasePath)) {
-        tables.readOnly = Failure{QStringLiteral("Не удалось прочитать базу пользователей: %1")
-                                      .arg(tables.base.problem().message),
-                                  userBasePath};
+        tables.readOnly
+            = Failure{QStringLiteral("Не удалось прочитать базу пользователей: %1").arg(tables.base.problem().message),
+                userBasePath};
         return tables;
     }
     const UserBaseProblem& problem = tables.base.problem();
     if (!problem.isEmpty())
-        tables.readOnly =
-            Failure{QStringLiteral("База пользователей повреждена (%1) и показана только для просмотра.")
-                        .arg(problem.message),
-                    userBasePath, problem.line};
+        tables.readOnly = Failure{
+            QStringLiteral("База пользователей повреждена (%1) и показана только для просмотра.").arg(problem.message),
+            userBasePath, problem.line};
     return tables;
 }
 

@@ -32,9 +32,9 @@ struct UserTables {
     std::optional<Failure> readOnly;
 
     int listedCount() const;
-    QStringList surnames() const;   // first list
-    QStringList firstNames() const; // second list
-    QStringList passwords() const;  // third list
+    QStringList surnames() const;            // first list
+    QStringList firstNames() const;          // second list
+    QStringList passwords() const;           // third list
     SelectedUser userAt(int position) const; // 0-based list position
 };
 

@@ -13,8 +13,8 @@ QString write(long long value)
     char* end = buffer + sizeof buffer;
     char* p = end;
     *--p = ' ';
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
+    unsigned long long magnitude
+        = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     do {
         *--p = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
@@ -58,8 +58,7 @@ double toDouble(QByteArrayView text, qsizetype start, qsizetype length, bool* ok
     return text.sliced(start, length).toDouble(ok);
 }
 
-template <typename Text>
-double readNumber(const Text& text)
+template <typename Text> double readNumber(const Text& text)
 {
     qsizetype i = 0;
     while (i < text.size() && (unit(text, i) == u' ' || unit(text, i) == u'\t'))

@@ -8,8 +8,8 @@
 // Why an operation failed: a sentence for the user, and where it happened.
 struct Failure {
     QString message;
-    QString file;  // the file concerned, "" when none
-    int line = 0;  // 1-based line of that file, 0 = the file as a whole
+    QString file; // the file concerned, "" when none
+    int line = 0; // 1-based line of that file, 0 = the file as a whole
 
     // "message (file, строка N)": what a message window or a log line shows.
     QString describe() const
@@ -24,11 +24,16 @@ struct Failure {
 
 // The one shape of every operation that can fail: a value, or the failure.
 // [[nodiscard]] on the type makes every such call site handle the outcome.
-template <typename T>
-class [[nodiscard]] Result {
+template <typename T> class [[nodiscard]] Result {
 public:
-    Result(T value) : value_(std::move(value)) {}
-    Result(Failure failure) : failure_(std::move(failure)) {}
+    Result(T value)
+        : value_(std::move(value))
+    {
+    }
+    Result(Failure failure)
+        : failure_(std::move(failure))
+    {
+    }
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -48,11 +53,14 @@ private:
     Failure failure_;
 };
 
-template <>
-class [[nodiscard]] Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
-    Result(Failure failure) : failed_(true), failure_(std::move(failure)) {}
+    Result(Failure failure)
+        : failed_(true)
+        , failure_(std::move(failure))
+    {
+    }
 
     bool ok() const { return !failed_; }
     explicit operator bool() const { return ok(); }

@@ -6,7 +6,7 @@
 AdditionalSettings readAdditionalSettings(const DataRoot& root)
 {
     return {readSettingFile(root.file(datafiles::answerTime())).valueOr(1),
-            readSettingFile(root.file(datafiles::errorDisplay())).valueOr(1)};
+        readSettingFile(root.file(datafiles::errorDisplay())).valueOr(1)};
 }
 
 Status writeAdditionalSettings(const DataRoot& root, const AdditionalSettings& settings)
@@ -22,8 +22,8 @@ QList<remote::Task> settingsDistribution(const NetworkMap& map, const Additional
     return remote::tasksForComputers(map, [&settings](const QString& folder) -> remote::Work {
         return [folder, settings]() -> std::optional<QByteArray> {
             const bool time = writeSettingFile(computerFile(folder, datafiles::answerTime()), settings.answerTime).ok();
-            const bool errors =
-                writeSettingFile(computerFile(folder, datafiles::errorDisplay()), settings.showErrorsMode).ok();
+            const bool errors
+                = writeSettingFile(computerFile(folder, datafiles::errorDisplay()), settings.showErrorsMode).ok();
             if (time && errors)
                 return QByteArray();
             return std::nullopt;

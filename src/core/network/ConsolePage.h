@@ -8,12 +8,12 @@
 // What one row of the console shows for one computer. The progress bar's
 // minimum is always 1.
 struct ConsoleRow {
-    QString number;  // "№12"
+    QString number; // "№12"
     QString surname;
     int barMaximum = 100; // at least 1
     int barValue = 1;     // within 1..barMaximum
-    QString right;   // right answers "/" question count
-    QString current; // the question on screen
+    QString right;        // right answers "/" question count
+    QString current;      // the question on screen
     QString mark;
 };
 

@@ -12,9 +12,12 @@ namespace {
 
 // The seven keys of the file and the values they set.
 const std::pair<QLatin1String, QString LiveValues::*> kKeys[] = {
-    {QLatin1String("first"), &LiveValues::first}, {QLatin1String("second"), &LiveValues::second},
-    {QLatin1String("name"), &LiveValues::testName}, {QLatin1String("max"), &LiveValues::max},
-    {QLatin1String("curr"), &LiveValues::curr},   {QLatin1String("ok"), &LiveValues::ok},
+    {QLatin1String("first"), &LiveValues::first},
+    {QLatin1String("second"), &LiveValues::second},
+    {QLatin1String("name"), &LiveValues::testName},
+    {QLatin1String("max"), &LiveValues::max},
+    {QLatin1String("curr"), &LiveValues::curr},
+    {QLatin1String("ok"), &LiveValues::ok},
     {QLatin1String("ocenka"), &LiveValues::mark},
 };
 

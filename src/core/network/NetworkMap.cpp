@@ -86,7 +86,8 @@ Status writeNetworkMap(const QString& path, const NetworkMap& map)
 
 std::optional<QString> programFolderOf(const QString& chosenPath, const QString& programFileName)
 {
-    const qsizetype separator = std::max(chosenPath.lastIndexOf(QLatin1Char('/')), chosenPath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype separator
+        = std::max(chosenPath.lastIndexOf(QLatin1Char('/')), chosenPath.lastIndexOf(QLatin1Char('\\')));
     if (programFileName.isEmpty() || QStringView(chosenPath).sliced(separator + 1) != programFileName)
         return std::nullopt;
     return chosenPath.left(separator + 1);

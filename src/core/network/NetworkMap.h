@@ -21,7 +21,6 @@ struct NetworkMap {
     // True for 1..computerCount with a recorded folder: the computers the
     // network operations address.
     bool isConfigured(int n) const;
-
 };
 
 // A file of the computer whose program lives in `folder`: "data\<tail>" below

@@ -19,7 +19,10 @@ inline QString noInformationText()
     return QStringLiteral("Информация о текущем или прошедшем тесте отсутствует. Очевидно на выбранном компьютере "
                           "тестирование не проводилось.");
 }
-inline QString chosenAnswerText() { return QStringLiteral("Цветом выделен, выбранный пользователем ответ."); }
+inline QString chosenAnswerText()
+{
+    return QStringLiteral("Цветом выделен, выбранный пользователем ответ.");
+}
 
 // One task per configured computer: does its answer log exist?
 QList<remote::Task> answerLogChecks(const NetworkMap& map);

@@ -22,7 +22,7 @@ public:
     void setLines(const QStringList& lines);
 
     const QString& courseTitle() const { return courseTitle_; }
-    const QString& sectionTitle(int section) const;       // 1..25, "" = free
+    const QString& sectionTitle(int section) const;          // 1..25, "" = free
     const QString& entryTitle(int section, int entry) const; // [1..25][1..35], "" = free
 
     // 1-based file lines that had no place in the table: a section beyond the

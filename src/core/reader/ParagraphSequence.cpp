@@ -46,8 +46,8 @@ std::optional<int> ParagraphSequence::lineOf(const QString& page) const
     const QString title = page.trimmed();
     if (title.isEmpty())
         return std::nullopt;
-    const auto entry = std::find_if(entries_.cbegin(), entries_.cend(),
-                                    [&title](const Entry& e) { return e.title == title; });
+    const auto entry
+        = std::find_if(entries_.cbegin(), entries_.cend(), [&title](const Entry& e) { return e.title == title; });
     if (entry != entries_.cend())
         return entry->line;
     // A chapter or section page: its place in the file. Line 1 is the course
@@ -70,8 +70,8 @@ std::optional<QString> ParagraphSequence::after(const QString& page) const
     const std::optional<int> line = lineOf(page);
     if (!line)
         return std::nullopt;
-    const auto next = std::find_if(entries_.cbegin(), entries_.cend(),
-                                   [line](const Entry& e) { return e.line > *line; });
+    const auto next
+        = std::find_if(entries_.cbegin(), entries_.cend(), [line](const Entry& e) { return e.line > *line; });
     return nonEmpty(next != entries_.cend() ? &*next : nullptr);
 }
 
@@ -80,8 +80,8 @@ std::optional<QString> ParagraphSequence::before(const QString& page) const
     const std::optional<int> line = lineOf(page);
     if (!line)
         return std::nullopt;
-    const auto previous = std::find_if(entries_.crbegin(), entries_.crend(),
-                                       [line](const Entry& e) { return e.line < *line; });
+    const auto previous
+        = std::find_if(entries_.crbegin(), entries_.crend(), [line](const Entry& e) { return e.line < *line; });
     return nonEmpty(previous != entries_.crend() ? &*previous : nullptr);
 }
 

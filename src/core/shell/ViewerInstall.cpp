@@ -52,7 +52,7 @@ QStringList installViewer(const ViewerInstallation& installation)
         return failures;
     for (const QString& program : {QStringLiteral("zor_view2.exe"), QStringLiteral("htm_view.exe")})
         ensureCopy(installation.dataFolder + QDir::separator() + program,
-                   installation.viewerFolder + QDir::separator() + program, failures);
+            installation.viewerFolder + QDir::separator() + program, failures);
 
     const QString ini = installation.viewerFolder + QDir::separator() + QStringLiteral("zor.ini");
     QStringList content{kSection, installation.dataFolder};

@@ -62,12 +62,18 @@ int AnswerLog::keepOnlyErrors()
 QStringList answerLogLines(const LiveHeader& header, const AnswerLog& log)
 {
     QStringList lines{
-        QStringLiteral("first"),  header.firstName,
-        QStringLiteral("second"), header.surname,
-        QStringLiteral("name"),   header.testName,
-        QStringLiteral("max"),    numberform::write(header.questionCount),
-        QStringLiteral("ok"),     numberform::write(header.correctCount),
-        QStringLiteral("ocenka"), numberform::write(header.grade),
+        QStringLiteral("first"),
+        header.firstName,
+        QStringLiteral("second"),
+        header.surname,
+        QStringLiteral("name"),
+        header.testName,
+        QStringLiteral("max"),
+        numberform::write(header.questionCount),
+        QStringLiteral("ok"),
+        numberform::write(header.correctCount),
+        QStringLiteral("ocenka"),
+        numberform::write(header.grade),
     };
     const int blocks = std::min(header.questionCount, AnswerLog::kEntries);
     for (int i = 1; i <= blocks; ++i) {
@@ -75,8 +81,8 @@ QStringList answerLogLines(const LiveHeader& header, const AnswerLog& log)
         lines << QStringLiteral("tema") << e.tema << QStringLiteral("vop") << e.vop;
         for (int k = 0; k < 5; ++k)
             lines << QStringLiteral("otv%1").arg(k + 1) << e.otv[k];
-        lines << QStringLiteral("ris") << e.ris << QStringLiteral("otv_user") << e.otvUser
-              << QStringLiteral("otv_ver") << e.otvVer;
+        lines << QStringLiteral("ris") << e.ris << QStringLiteral("otv_user") << e.otvUser << QStringLiteral("otv_ver")
+              << e.otvVer;
     }
     return lines;
 }
@@ -113,7 +119,7 @@ void readAnswerLogLines(const QStringList& lines, AnswerLog& log)
             if (key == QLatin1String("vop"))
                 e.vop = value;
             else if (key.size() == 4 && key.startsWith(QLatin1String("otv")) && key[3] >= QLatin1Char('1')
-                     && key[3] <= QLatin1Char('5'))
+                && key[3] <= QLatin1Char('5'))
                 e.otv[key[3].digitValue() - 1] = value;
             else if (key == QLatin1String("ris"))
                 e.ris = value;
@@ -137,13 +143,20 @@ bool readAnswerLog(const QString& path, AnswerLog& log)
 QStringList liveTestStateLines(const LiveHeader& header, int questionNumber)
 {
     return {
-        QStringLiteral("first"),  header.firstName,
-        QStringLiteral("second"), header.surname,
-        QStringLiteral("name"),   header.testName,
-        QStringLiteral("max"),    numberform::write(header.questionCount),
-        QStringLiteral("curr"),   numberform::write(questionNumber),
-        QStringLiteral("ok"),     numberform::write(header.correctCount),
-        QStringLiteral("ocenka"), numberform::write(header.grade),
+        QStringLiteral("first"),
+        header.firstName,
+        QStringLiteral("second"),
+        header.surname,
+        QStringLiteral("name"),
+        header.testName,
+        QStringLiteral("max"),
+        numberform::write(header.questionCount),
+        QStringLiteral("curr"),
+        numberform::write(questionNumber),
+        QStringLiteral("ok"),
+        numberform::write(header.correctCount),
+        QStringLiteral("ocenka"),
+        numberform::write(header.grade),
     };
 }
 

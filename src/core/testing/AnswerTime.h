@@ -31,9 +31,9 @@ public:
 
     bool unlimited() const { return minutes_ == kNoLimit; }
 
-    QString startText() const;   // "0:60"
-    QString display() const;     // "0:59"; "0:00" after a time-out
-    QString resetText() const;   // "0:00" form shown when the window loads: minutes then ":00"
+    QString startText() const; // "0:60"
+    QString display() const;   // "0:59"; "0:00" after a time-out
+    QString resetText() const; // "0:00" form shown when the window loads: minutes then ":00"
 
 private:
     int minutes_ = 0;

@@ -23,7 +23,7 @@ public:
     struct Layout {
         int pictureWidth;
         int pictureHeight;
-        int clientWidth;  // the window without its frame
+        int clientWidth; // the window without its frame
         int clientHeight;
         int buttonTop;
         int buttonWidth;

@@ -125,9 +125,10 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
     if (expect_ == Expect::Start)
         return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
     if (expect_ == Expect::Value) {
-        return refuse(bank, QStringLiteral("Файл вопросов «%1» оборван: у ключа «%2» в строке %3 нет значения.")
-                                .arg(fileName, cp1251::decode(key_))
-                                .arg(keyLine_));
+        return refuse(bank,
+            QStringLiteral("Файл вопросов «%1» оборван: у ключа «%2» в строке %3 нет значения.")
+                .arg(fileName, cp1251::decode(key_))
+                .arg(keyLine_));
     }
     std::size_t count = 0;
     while (count < questions_.size() && !questions_[count].text.isEmpty())
@@ -135,9 +136,10 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
     if (count == 0)
         return refuse(bank, QStringLiteral("В файле вопросов «%1» нет ни одного вопроса.").arg(fileName));
     if (tooMany_ || count > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
-        return refuse(bank, QStringLiteral("В файле вопросов «%1» больше %2 вопросов, а тест может содержать не более %2.")
-                                .arg(fileName)
-                                .arg(QuestionBank::kMaxQuestions));
+        return refuse(bank,
+            QStringLiteral("В файле вопросов «%1» больше %2 вопросов, а тест может содержать не более %2.")
+                .arg(fileName)
+                .arg(QuestionBank::kMaxQuestions));
     }
 
     bank = QuestionBank{};
@@ -147,10 +149,11 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
         const FileQuestion& file = questions_[q];
         Question question = shuffleAnswers(file.answers, file.good, draw);
         if (question.rightAnswer == 0) {
-            return refuse(bank, QStringLiteral("В файле вопросов «%1» у вопроса %2 (строка %3) не отмечен верный ответ.")
-                                    .arg(fileName)
-                                    .arg(q + 1)
-                                    .arg(file.line));
+            return refuse(bank,
+                QStringLiteral("В файле вопросов «%1» у вопроса %2 (строка %3) не отмечен верный ответ.")
+                    .arg(fileName)
+                    .arg(q + 1)
+                    .arg(file.line));
         }
         question.topic = file.topic;
         question.text = file.text;
@@ -212,8 +215,8 @@ std::vector<int> drawQuestionOrder(int count, const UniformDraw& draw)
     return order;
 }
 
-BankLoad parseQuestionBank(const QStringList& lines, const QString& fileName, QuestionBank& bank,
-                           const UniformDraw& draw)
+BankLoad parseQuestionBank(
+    const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
 {
     BankReader reader;
     for (const QString& line : lines) {

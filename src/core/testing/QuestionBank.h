@@ -43,8 +43,8 @@ struct BankLoad {
 BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw);
 
 // Reads the bank from its lines (the file's content); `fileName` names it in problems.
-BankLoad parseQuestionBank(const QStringList& lines, const QString& fileName, QuestionBank& bank,
-                           const UniformDraw& draw);
+BankLoad parseQuestionBank(
+    const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw);
 
 // The answer shuffle of one question: `fileAnswers` still carry their flags;
 // `good` is the file's right answer, used when no answer is flagged.

@@ -11,7 +11,7 @@ QList<Failure> removeStaleLiveFiles(const DataRoot& data)
         QFile file(data.file(tail));
         if (file.exists() && !file.remove())
             failures.append({QStringLiteral("Не удалось удалить файл прежнего теста: %1").arg(file.errorString()),
-                             file.fileName(), 0});
+                file.fileName(), 0});
     }
     return failures;
 }

@@ -5,8 +5,8 @@
 #include "core/users/UserSession.h"
 #include "core/users/WriteBack.h"
 
-Status storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
-                     const UserBaseFile& userBase)
+Status storeTestMark(
+    const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase)
 {
     const std::vector<int> scoreSlots = catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
     return writeBackScores(userBase, user, scoreSlots);

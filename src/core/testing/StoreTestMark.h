@@ -9,5 +9,5 @@ struct UserSession;
 
 // Puts the run's grade into every score slot of its test (by the bank's name)
 // and stores those slots in the signed-in user's record of the user base.
-Status storeTestMark(const TestRun& run, const TestCatalogue& catalogue, UserSession& user,
-                     const UserBaseFile& userBase);
+Status storeTestMark(
+    const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase);

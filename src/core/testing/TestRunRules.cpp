@@ -56,8 +56,8 @@ void finish(TestRun& run)
 
 LiveHeader liveHeader(const UserSession& user, const TestingState& testing)
 {
-    return {user.firstName, user.surname,        testing.run.testName,
-            testing.bank.count(), testing.run.correctCount, testing.run.grade};
+    return {user.firstName, user.surname, testing.run.testName, testing.bank.count(), testing.run.correctCount,
+        testing.run.grade};
 }
 
 namespace {

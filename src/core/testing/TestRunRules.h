@@ -32,8 +32,8 @@ void requestPause(TestRun& run);
 
 // What happens about pauses before a question is shown.
 struct PauseStep {
-    bool pauseNow = false;    // the pause window comes first
-    QString pausesLeftText;   // its message, when it comes
+    bool pauseNow = false;  // the pause window comes first
+    QString pausesLeftText; // its message, when it comes
     bool pauseButtonEnabled = false;
 };
 // Takes the pending pause, if one is due, and uses the third one up.

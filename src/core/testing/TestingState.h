@@ -19,7 +19,7 @@ struct TestRun {
     QString timeSpentText;  // "3 мин", set when the run ends
     int pausesTaken = 0;    // presses of the pause button; 4 once the third pause was shown
     bool pausePending = false;
-    QString pictureName;    // what the picture viewer shows
+    QString pictureName; // what the picture viewer shows
     bool pictureViewerOpen = false;
 };
 

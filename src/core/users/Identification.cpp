@@ -83,8 +83,8 @@ OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QStrin
     return {OkPressOutcome::Kind::OfferRegistration, {}, kNotInList};
 }
 
-OkPressOutcome IdentificationDialogue::registerNew(const QString& first, const QString& surname,
-                                                   const QString& password)
+OkPressOutcome IdentificationDialogue::registerNew(
+    const QString& first, const QString& surname, const QString& password)
 {
     const Result<UserRecord> registered = registerUser(userBasePath_, newUserCopyPath_, first, surname, password);
     if (!registered)

@@ -6,7 +6,7 @@
 #include <QDebug>
 
 Result<UserRecord> registerUser(const UserBaseFile& userBase, const QString& newUserCopyPath, const QString& first,
-                                const QString& surname, const QString& password)
+    const QString& surname, const QString& password)
 {
     if (const auto refusal = unstorableTextMessage({first, surname, password}))
         return Failure{*refusal, {}};
@@ -17,7 +17,7 @@ Result<UserRecord> registerUser(const UserBaseFile& userBase, const QString& new
             const int index = findUser(base, first, surname, password).firstEmptyRecord;
             if (index == 0)
                 return Failure{QStringLiteral("В базе пользователей нет свободной записи. Регистрация невозможна."),
-                               userBase.path};
+                    userBase.path};
             UserRecord& record = base.record(index);
             record.first = first;
             record.second = surname;

@@ -13,4 +13,4 @@
 // that offered the registration. Names or a password the base cannot hold
 // are refused. The new user's record, or why he was not registered.
 Result<UserRecord> registerUser(const UserBaseFile& userBase, const QString& newUserCopyPath, const QString& first,
-                                const QString& surname, const QString& password);
+    const QString& surname, const QString& password);

@@ -20,6 +20,6 @@ std::optional<RememberedLogin> RememberedLogin::read(const QString& path)
 
 bool RememberedLogin::write(const QString& path) const
 {
-    return linefile::write(path, {numberform::write(ticked ? 1 : 0), firstName, surname,
-                                  ticked ? password : QString()});
+    return linefile::write(
+        path, {numberform::write(ticked ? 1 : 0), firstName, surname, ticked ? password : QString()});
 }

@@ -155,8 +155,7 @@ bool UserBase::load(const QString& path)
         if (key.startsWith("test")) { // 20 of every 24 pairs
             const int slot = slotOfKey(key);
             if (slot == 0)
-                report(keyLine,
-                       QStringLiteral("ключ \"%1\" не называет ячейку оценки 1..20").arg(cp1251::decode(key)));
+                report(keyLine, QStringLiteral("ключ \"%1\" не называет ячейку оценки 1..20").arg(cp1251::decode(key)));
             else
                 records_[current].marks[slot] = Mark::fromNumber(numberform::read(value));
         } else if (key == "predel") {

@@ -20,8 +20,8 @@ struct Mark {
     static Mark fromNumber(double value) { return {Form::Number, value, {}}; }
     static Mark fromText(const QString& value) { return {Form::Text, 0, value}; }
 
-    QString fileLine() const;       // "", " 5 " or "5"
-    QString scoreText() const;      // what the signed-in user holds: "", "5", "0"
+    QString fileLine() const;  // "", " 5 " or "5"
+    QString scoreText() const; // what the signed-in user holds: "", "5", "0"
     bool operator==(const Mark&) const = default;
 };
 
@@ -31,7 +31,7 @@ struct UserRecord {
     QString first;
     QString second;
     QString pass;
-    QString zak; // bookmark: title of a paragraph, "" = none
+    QString zak;                        // bookmark: title of a paragraph, "" = none
     std::array<Mark, kSlots + 1> marks; // slots 1..20
 
     bool operator==(const UserRecord&) const = default;

@@ -24,19 +24,19 @@ Status takeLock(QLockFile& lockFile, const UserBaseFile& file, const QString& no
             return {};
     }
     if (lockFile.error() == QLockFile::LockFailedError)
-        return failureOf(notDone, QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"),
-                         file.path);
+        return failureOf(notDone,
+            QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"), file.path);
     // A folder that is gone (another computer switched off) cannot take the lock file either.
     if (!QFileInfo::exists(file.path))
         return failureOf(notDone, kUnreadable, file.path);
-    return failureOf(notDone, QStringLiteral("не удалось создать файл блокировки рядом с базой пользователей"),
-                     file.path);
+    return failureOf(
+        notDone, QStringLiteral("не удалось создать файл блокировки рядом с базой пользователей"), file.path);
 }
 
 } // namespace
 
-Status changeUserBase(const UserBaseFile& file, const QString& notDone,
-                      const std::function<Status(UserBase&)>& change, SpareRecord spare)
+Status changeUserBase(
+    const UserBaseFile& file, const QString& notDone, const std::function<Status(UserBase&)>& change, SpareRecord spare)
 {
     QLockFile lockFile(file.path + QStringLiteral(".lck"));
     if (Status locked = takeLock(lockFile, file, notDone); !locked)
@@ -47,15 +47,15 @@ Status changeUserBase(const UserBaseFile& file, const QString& notDone,
         return failureOf(notDone, kUnreadable, file.path);
     if (!base.problem().isEmpty())
         return failureOf(notDone, QStringLiteral("база пользователей повреждена: %1").arg(base.problem().message),
-                         file.path, base.problem().line);
+            file.path, base.problem().line);
     if (Status changed = change(base); !changed)
         return changed;
     switch (base.save(file.path, spare == SpareRecord::Add)) {
     case UserBase::SaveResult::Saved:
         return {};
     case UserBase::SaveResult::Full:
-        return failureOf(notDone, QStringLiteral("база пользователей заполнена (%1 записей)").arg(UserBase::kCapacity),
-                         file.path);
+        return failureOf(
+            notDone, QStringLiteral("база пользователей заполнена (%1 записей)").arg(UserBase::kCapacity), file.path);
     case UserBase::SaveResult::Damaged:
     case UserBase::SaveResult::WriteFailed:
         break;

@@ -25,7 +25,11 @@ struct UserBaseLock {
 
 // A user base to change: where it lies and how its writers take turns.
 struct UserBaseFile {
-    UserBaseFile(QString path, UserBaseLock lock = {}) : path(std::move(path)), lock(std::move(lock)) {}
+    UserBaseFile(QString path, UserBaseLock lock = {})
+        : path(std::move(path))
+        , lock(std::move(lock))
+    {
+    }
 
     QString path;
     UserBaseLock lock;
@@ -38,5 +42,5 @@ enum class SpareRecord { Keep, Add };
 // file, release. Nothing is written when the lock cannot be had, the file
 // cannot be read completely or `change` fails; `change`'s failure comes back
 // as it is, the others begin with `notDone` ("Закладка не сохранена") and say why.
-Status changeUserBase(const UserBaseFile& file, const QString& notDone,
-                      const std::function<Status(UserBase&)>& change, SpareRecord spare = SpareRecord::Keep);
+Status changeUserBase(const UserBaseFile& file, const QString& notDone, const std::function<Status(UserBase&)>& change,
+    SpareRecord spare = SpareRecord::Keep);

@@ -5,7 +5,7 @@
 namespace {
 
 Status changeSignedInRecord(const UserBaseFile& file, const UserSession& user, const QString& notDone,
-                            const std::function<void(UserRecord&)>& change)
+    const std::function<void(UserRecord&)>& change)
 {
     return changeUserBase(file, notDone, [&](UserBase& base) -> Status {
         for (int index = 1; index <= base.count(); ++index) {
@@ -15,9 +15,9 @@ Status changeSignedInRecord(const UserBaseFile& file, const UserSession& user, c
                 return {};
             }
         }
-        return Failure{QStringLiteral("%1: вас больше нет в списке пользователей (запись изменена или удалена).")
-                           .arg(notDone),
-                       file.path};
+        return Failure{
+            QStringLiteral("%1: вас больше нет в списке пользователей (запись изменена или удалена).").arg(notDone),
+            file.path};
     });
 }
 
@@ -35,6 +35,6 @@ Status writeBackScores(const UserBaseFile& file, const UserSession& user, const 
 
 Status writeBackBookmark(const UserBaseFile& file, const UserSession& user, const QString& bookmark)
 {
-    return changeSignedInRecord(file, user, QStringLiteral("Закладка не сохранена"),
-                                [&](UserRecord& record) { record.zak = bookmark; });
+    return changeSignedInRecord(
+        file, user, QStringLiteral("Закладка не сохранена"), [&](UserRecord& record) { record.zak = bookmark; });
 }

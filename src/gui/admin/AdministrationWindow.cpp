@@ -154,13 +154,12 @@ void AdministrationWindow::buildStatusLine()
 void AdministrationWindow::buildLists()
 {
     const std::array<QString, 3> names{QStringLiteral("cOmBo1"), QStringLiteral("cOmBo2"), QStringLiteral("cOmBo3")};
-    const std::array<QString, 3> headerNames{QStringLiteral("Метка1"), QStringLiteral("Метка2"),
-                                             QStringLiteral("Метка3")};
+    const std::array<QString, 3> headerNames{
+        QStringLiteral("Метка1"), QStringLiteral("Метка2"), QStringLiteral("Метка3")};
     const std::array<QString, 3> headers{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Пароль")};
-    const QString listStyle =
-        QStringLiteral("QComboBox,QComboBox QAbstractItemView{background:%1;color:%2;"
-                       "selection-background-color:#5a6673;selection-color:%2;}")
-            .arg(kListBackground.name(), kListText.name());
+    const QString listStyle = QStringLiteral("QComboBox,QComboBox QAbstractItemView{background:%1;color:%2;"
+                                             "selection-background-color:#5a6673;selection-color:%2;}")
+                                  .arg(kListBackground.name(), kListText.name());
 
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         auto* list = new UserList(this);
@@ -190,15 +189,13 @@ void AdministrationWindow::buildLists()
 void AdministrationWindow::buildMarksPanel()
 {
     const std::array<QString, 6> titleNames{QStringLiteral("m4"), QStringLiteral("m5"), QStringLiteral("m6"),
-                                            QStringLiteral("m7"), QStringLiteral("m8"), QStringLiteral("m9")};
+        QStringLiteral("m7"), QStringLiteral("m8"), QStringLiteral("m9")};
     const std::array<QString, 6> titles{QStringLiteral("Системы АТМ, датчики, фильтры, светофоры"),
-                                        QStringLiteral("Реле и приборы релейного действия"),
-                                        QStringLiteral("Реле"),
-                                        QStringLiteral("Общие сведения о рельсовых цепях"),
-                                        QStringLiteral("Рельсовые цепи"),
-                                        QStringLiteral("Тест по всему курсу")};
+        QStringLiteral("Реле и приборы релейного действия"), QStringLiteral("Реле"),
+        QStringLiteral("Общие сведения о рельсовых цепях"), QStringLiteral("Рельсовые цепи"),
+        QStringLiteral("Тест по всему курсу")};
     const std::array<QString, 6> markNames{QStringLiteral("m10"), QStringLiteral("m11"), QStringLiteral("m12"),
-                                           QStringLiteral("m13"), QStringLiteral("m16"), QStringLiteral("m17")};
+        QStringLiteral("m13"), QStringLiteral("m16"), QStringLiteral("m17")};
     const int markWidth = kWidth - kMarkLeft - 10;
     const int titleWidth = kMarkLeft - kRowTitleLeft - 14;
 
@@ -255,8 +252,8 @@ void AdministrationWindow::buildEditBoxes()
     }
 }
 
-SkinButton* AdministrationWindow::addButton(const QString& objectName, const QString& bitmap, const QString& caption,
-                                            const QString& hint, int topTwips)
+SkinButton* AdministrationWindow::addButton(
+    const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint, int topTwips)
 {
     auto* button = new SkinButton(context_.app.skinFolder(), QStringLiteral("boss"), bitmap, caption, this);
     button->setObjectName(objectName);
@@ -270,21 +267,21 @@ SkinButton* AdministrationWindow::addButton(const QString& objectName, const QSt
 void AdministrationWindow::buildButtons()
 {
     acceptButton_ = addButton(QStringLiteral("butACCEPT"), QStringLiteral("accept"), QStringLiteral("Принять"),
-                              QStringLiteral("Нажми и изменения будут приняты."), 840);
+        QStringLiteral("Нажми и изменения будут приняты."), 840);
     changeButton_ = addButton(QStringLiteral("chANge_but"), QStringLiteral("change"), QStringLiteral("Изменить"),
-                              QStringLiteral("Здесь можно изменить ФИО или пароль у пользователя."), 960);
+        QStringLiteral("Здесь можно изменить ФИО или пароль у пользователя."), 960);
     cancelButton_ = addButton(QStringLiteral("butCANCEL"), QStringLiteral("cancel"), QStringLiteral("Отменить"),
-                              QStringLiteral("Возврат без принятия внесенных изменений."), 1440);
+        QStringLiteral("Возврат без принятия внесенных изменений."), 1440);
     deleteButton_ = addButton(QStringLiteral("DEL_but"), QStringLiteral("del"), QStringLiteral("Удалить"),
-                              QStringLiteral("Так можно удалить выбранного пользователя из базы."), 1560);
+        QStringLiteral("Так можно удалить выбранного пользователя из базы."), 1560);
     clearButton_ = addButton(QStringLiteral("CleAR_but"), QStringLiteral("clear"), QStringLiteral("Удалить всех"),
-                             QStringLiteral("Осторожнее, эта кнопка удаляет всех пользователей из базы."), 2160);
+        QStringLiteral("Осторожнее, эта кнопка удаляет всех пользователей из базы."), 2160);
     setupButton_ = addButton(QStringLiteral("btnSETUP"), QStringLiteral("setup"), QStringLiteral("Настройки"),
-                             QStringLiteral("Дополнительные настройки."), 4200);
+        QStringLiteral("Дополнительные настройки."), 4200);
     networkButton_ = addButton(QStringLiteral("btnNET"), QStringLiteral("net"), QStringLiteral("Сетевая версия"),
-                               QStringLiteral("Слежение за тестами в сети. Слежение за пользователем."), 4800);
+        QStringLiteral("Слежение за тестами в сети. Слежение за пользователем."), 4800);
     returnButton_ = addButton(QStringLiteral("btnREturn"), QStringLiteral("return"), QStringLiteral("Главное меню"),
-                              QStringLiteral("Нажми, чтобы вернуться в главное меню."), 5400);
+        QStringLiteral("Нажми, чтобы вернуться в главное меню."), 5400);
 
     connect(changeButton_, &SkinButton::clicked, this, &AdministrationWindow::startEdit);
     connect(acceptButton_, &SkinButton::clicked, this, &AdministrationWindow::acceptEdit);
@@ -379,7 +376,7 @@ void AdministrationWindow::showEditState(bool editing)
     for (SkinButton* button : {changeButton_, deleteButton_, clearButton_, setupButton_, networkButton_})
         button->setVisible(!editing);
     for (QWidget* editPart : {static_cast<QWidget*>(editMessage_), static_cast<QWidget*>(acceptButton_),
-                              static_cast<QWidget*>(cancelButton_)})
+             static_cast<QWidget*>(cancelButton_)})
         editPart->setVisible(editing);
     if (!editing) {
         editBoxes_[0]->setEnabled(true);

@@ -43,8 +43,8 @@ private:
     void buildEditBoxes();
     void buildButtons();
     void buildStatusLine();
-    SkinButton* addButton(const QString& objectName, const QString& bitmap, const QString& caption,
-                          const QString& hint, int topTwips);
+    SkinButton* addButton(
+        const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint, int topTwips);
 
     UserBaseFile userBaseFile() const;
     void loadTables();

@@ -11,7 +11,13 @@ namespace backdrop {
 
 void paint(QPainter& painter, const QRect& rect, int titleBandHeight = 0);
 
-inline QColor text() { return QColor(0xe8, 0xee, 0xf8); }
-inline QColor accent() { return QColor(0xff, 0xd5, 0x4a); }
+inline QColor text()
+{
+    return QColor(0xe8, 0xee, 0xf8);
+}
+inline QColor accent()
+{
+    return QColor(0xff, 0xd5, 0x4a);
+}
 
 } // namespace backdrop

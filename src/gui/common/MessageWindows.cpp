@@ -50,7 +50,8 @@ void MessageWindow::paintEvent(QPaintEvent*)
 }
 
 WarningWindow::WarningWindow(AppContext& context)
-    : MessageWindow(context, QStringLiteral("frmINFO"), QStringLiteral("                                         Внимание!"))
+    : MessageWindow(
+        context, QStringLiteral("frmINFO"), QStringLiteral("                                         Внимание!"))
 {
     lab_info = new QLabel(this);
     lab_info->setObjectName(QStringLiteral("lab_info"));
@@ -60,8 +61,8 @@ WarningWindow::WarningWindow(AppContext& context)
     lab_info->setGeometry(20, 40, kWidth - 40, 120);
     skins_->addPlainArea(lab_info);
 
-    cmd_EXIT = new SkinButton(context.skinFolder(), QStringLiteral("Testend"), QStringLiteral("return"),
-                              QStringLiteral("Вернуться"), this);
+    cmd_EXIT = new SkinButton(
+        context.skinFolder(), QStringLiteral("Testend"), QStringLiteral("return"), QStringLiteral("Вернуться"), this);
     cmd_EXIT->setObjectName(QStringLiteral("cmd_EXIT"));
     skins_->add(cmd_EXIT);
     // Until the pointer first moves over the window the button shows its
@@ -72,8 +73,8 @@ WarningWindow::WarningWindow(AppContext& context)
 }
 
 ConfirmationWindow::ConfirmationWindow(AppContext& context)
-    : MessageWindow(context, QStringLiteral("frmSURE"),
-                    QStringLiteral("                      У нас к вам вопросик появился..."))
+    : MessageWindow(
+        context, QStringLiteral("frmSURE"), QStringLiteral("                      У нас к вам вопросик появился..."))
 {
     m1 = new QLabel(QStringLiteral("Эта команда удалит всех пользователей , кроме администратора."), this);
     m1->setObjectName(QStringLiteral("m1"));
@@ -84,11 +85,11 @@ ConfirmationWindow::ConfirmationWindow(AppContext& context)
     skins_->addPlainArea(m1);
     new WindowDrag(this, {m1});
 
-    cmd1 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("del"),
-                          QStringLiteral("Да, удалить"), this);
+    cmd1 = new SkinButton(
+        context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("del"), QStringLiteral("Да, удалить"), this);
     cmd1->setObjectName(QStringLiteral("cmd1"));
-    cmd2 = new SkinButton(context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("cancel"),
-                          QStringLiteral("Нет"), this);
+    cmd2 = new SkinButton(
+        context.skinFolder(), QStringLiteral("SURE"), QStringLiteral("cancel"), QStringLiteral("Нет"), this);
     cmd2->setObjectName(QStringLiteral("cmd2"));
     for (SkinButton* button : {cmd1, cmd2}) {
         skins_->add(button);

@@ -16,7 +16,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void reject() override {} // closed only by its own buttons
+    void reject() override { } // closed only by its own buttons
 
     AppContext& context_;
     SkinSet* skins_;

@@ -49,7 +49,7 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event)
 CornerButtons CornerButtons::attach(QWidget* window)
 {
     CornerButtons corner{new PictureButton(PictureButton::Glyph::Minimise, QStringLiteral("btnSVER"), window),
-                         new PictureButton(PictureButton::Glyph::Close, QStringLiteral("btnUNLOAD"), window)};
+        new PictureButton(PictureButton::Glyph::Close, QStringLiteral("btnUNLOAD"), window)};
     corner.place(window);
     return corner;
 }

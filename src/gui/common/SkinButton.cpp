@@ -14,8 +14,8 @@ const QSize kTextButtonMinimum(90, 28);
 
 } // namespace
 
-SkinButton::SkinButton(const QString& skinFolder, const QString& area, const QString& name, const QString& caption,
-                       QWidget* parent)
+SkinButton::SkinButton(
+    const QString& skinFolder, const QString& area, const QString& name, const QString& caption, QWidget* parent)
     : QAbstractButton(parent)
     , folder_(datapath::resolve(skinFolder, area))
     , name_(name)

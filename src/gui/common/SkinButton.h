@@ -14,7 +14,7 @@ public:
     // base name ("read" for read.bmp and read_move.bmp); `caption` names the
     // button for the user and is drawn when the bitmap is missing.
     SkinButton(const QString& skinFolder, const QString& area, const QString& name, const QString& caption,
-               QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     void setHint(const QString& hint);
     const QString& hint() const { return hint_; }

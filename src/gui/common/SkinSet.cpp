@@ -77,10 +77,10 @@ bool SkinSet::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseMove && (watched == window_ || plainAreas_.contains(watched))) {
         // A move that bubbled up from a button or a hinted control is that
         // control's own business.
-        QWidget* under = window_->childAt(
-            window_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
-        const bool overButton =
-            std::any_of(buttons_.cbegin(), buttons_.cend(), [under](const SkinButton* b) { return b == under; });
+        QWidget* under
+            = window_->childAt(window_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()));
+        const bool overButton
+            = std::any_of(buttons_.cbegin(), buttons_.cend(), [under](const SkinButton* b) { return b == under; });
         if (hintedControls_.contains(under))
             showHintOf(under);
         else if (!overButton)

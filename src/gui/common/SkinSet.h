@@ -24,8 +24,8 @@ public:
     void addHintedControl(QWidget* control, const QString& hint);
     void setNeutralText(const QString& text) { neutralText_ = text; }
 
-    void showAllNormal();   // darkens every button, status untouched
-    void resetToNeutral();  // darkens every button, neutral status text
+    void showAllNormal();  // darkens every button, status untouched
+    void resetToNeutral(); // darkens every button, neutral status text
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kWidth = 560;
 
-QRadioButton* addOption(QButtonGroup* group, QWidget* parent, const QString& objectName, const QString& caption,
-                        int value)
+QRadioButton* addOption(
+    QButtonGroup* group, QWidget* parent, const QString& objectName, const QString& caption, int value)
 {
     auto* option = new QRadioButton(caption, parent);
     option->setObjectName(objectName);
@@ -96,14 +96,13 @@ void AdditionalSettingsWindow::buildAnswerTimeGroup(QVBoxLayout* layout)
     note->setWordWrap(true);
     grid->addWidget(note, 0, 0, 1, 3);
 
-    const QList<std::pair<QString, QString>> options{
-        {QStringLiteral("MIN1"), QStringLiteral("1 минута")}, {QStringLiteral("MIN2"), QStringLiteral("2 минуты")},
-        {QStringLiteral("MIN3"), QStringLiteral("3 минуты")}, {QStringLiteral("MIN4"), QStringLiteral("4 минуты")},
-        {QStringLiteral("MIN5"), QStringLiteral("5 минут")}};
+    const QList<std::pair<QString, QString>> options{{QStringLiteral("MIN1"), QStringLiteral("1 минута")},
+        {QStringLiteral("MIN2"), QStringLiteral("2 минуты")}, {QStringLiteral("MIN3"), QStringLiteral("3 минуты")},
+        {QStringLiteral("MIN4"), QStringLiteral("4 минуты")}, {QStringLiteral("MIN5"), QStringLiteral("5 минут")}};
     for (int minutes = 1; minutes <= options.size(); ++minutes) {
         const auto& [name, caption] = options[minutes - 1];
-        grid->addWidget(addOption(answerTimes_, frame, name, caption, minutes), 1 + (minutes - 1) / 3,
-                        (minutes - 1) % 3);
+        grid->addWidget(
+            addOption(answerTimes_, frame, name, caption, minutes), 1 + (minutes - 1) / 3, (minutes - 1) % 3);
     }
     grid->addWidget(addOption(answerTimes_, frame, QStringLiteral("UNLIM"), QStringLiteral("бесконечность"), 9), 2, 2);
     layout->addWidget(frame);
@@ -168,9 +167,8 @@ void AdditionalSettingsWindow::showUnreached(const QList<int>& computers)
     for (int computer : computers)
         numbers.append(QString::number(computer));
     unreachedLine_->setText(numbers.isEmpty()
-                                ? QString()
-                                : QStringLiteral("Не удалось записать настройки на компьютеры: ") +
-                                      numbers.join(QStringLiteral(", ")));
+            ? QString()
+            : QStringLiteral("Не удалось записать настройки на компьютеры: ") + numbers.join(QStringLiteral(", ")));
 }
 
 void AdditionalSettingsWindow::closeEvent(QCloseEvent* event)

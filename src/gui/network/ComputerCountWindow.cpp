@@ -19,10 +19,10 @@ ComputerCountWindow::ComputerCountWindow(const NetworkContext& context)
     setFixedSize(420, 230);
 
     auto* question = setuplayout::label(this, QStringLiteral("MET1"),
-                                        QStringLiteral("Сколько компьютеров пользователей в сети (не считая компьютера "
-                                                       "преподавателя и сервера)?   Введите число в поле и нажмите "
-                                                       "кнопку \"ок\"."),
-                                        QRect(12, 10, 396, 64));
+        QStringLiteral("Сколько компьютеров пользователей в сети (не считая компьютера "
+                       "преподавателя и сервера)?   Введите число в поле и нажмите "
+                       "кнопку \"ок\"."),
+        QRect(12, 10, 396, 64));
     question->setWordWrap(true);
 
     countBox_ = new QLineEdit(QStringLiteral("0"), this);
@@ -30,13 +30,13 @@ ComputerCountWindow::ComputerCountWindow(const NetworkContext& context)
     countBox_->setGeometry(12, 84, 120, 26);
 
     messageLabel_ = setuplayout::label(this, QStringLiteral("MET2"),
-                                       QStringLiteral("В это поле введите количество компьютеров"),
-                                       QRect(12, 116, 396, 40));
+        QStringLiteral("В это поле введите количество компьютеров"), QRect(12, 116, 396, 40));
     messageLabel_->setWordWrap(true);
 
-    auto* okButton = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("ok"), QRect(12, 180, 120, 32));
-    auto* cancelButton = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Прервать настройку сети"),
-                                             QRect(168, 180, 240, 32));
+    auto* okButton
+        = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("ok"), QRect(12, 180, 120, 32));
+    auto* cancelButton = setuplayout::button(
+        this, QStringLiteral("Комманда2"), QStringLiteral("Прервать настройку сети"), QRect(168, 180, 240, 32));
     connect(okButton, &QPushButton::clicked, this, &ComputerCountWindow::acceptCount);
     connect(cancelButton, &QPushButton::clicked, this, &ComputerCountWindow::cancel);
 }

@@ -27,19 +27,19 @@ ComputerSetupWindow::ComputerSetupWindow(const NetworkContext& context)
     setuplayout::label(frame, QString(), QStringLiteral("Путь:"), QRect(10, 62, 60, 24));
     folderLabel_ = setuplayout::label(frame, QStringLiteral("metWAY"), QString(), QRect(70, 60, 380, 26));
     folderLabel_->setFrameShape(QFrame::Box);
-    changeButton_ = setuplayout::button(frame, QStringLiteral("btnChangeONE"), QStringLiteral("Изменить"),
-                                        QRect(330, 94, 120, 28));
+    changeButton_ = setuplayout::button(
+        frame, QStringLiteral("btnChangeONE"), QStringLiteral("Изменить"), QRect(330, 94, 120, 28));
 
     setuplayout::label(this, QStringLiteral("metINF"),
-                       QStringLiteral("Для настройки отдельных компьютеров, выберите номер компьютера и нажмите кнопку "
-                                      "\"Изменить\". Кнопка \"Полная настройка\" позволяет заново настроить все "
-                                      "компьютеры.  "),
-                       QRect(12, 146, 456, 70))
+        QStringLiteral("Для настройки отдельных компьютеров, выберите номер компьютера и нажмите кнопку "
+                       "\"Изменить\". Кнопка \"Полная настройка\" позволяет заново настроить все "
+                       "компьютеры.  "),
+        QRect(12, 146, 456, 70))
         ->setWordWrap(true);
-    auto* fullSetupButton = setuplayout::button(this, QStringLiteral("btnFullSetup"), QStringLiteral("Полная настройка"),
-                                                QRect(12, 240, 180, 32));
-    auto* returnButton =
-        setuplayout::button(this, QStringLiteral("btnReturn"), QStringLiteral("Вернуться"), QRect(332, 240, 136, 32));
+    auto* fullSetupButton = setuplayout::button(
+        this, QStringLiteral("btnFullSetup"), QStringLiteral("Полная настройка"), QRect(12, 240, 180, 32));
+    auto* returnButton
+        = setuplayout::button(this, QStringLiteral("btnReturn"), QStringLiteral("Вернуться"), QRect(332, 240, 136, 32));
 
     connect(computerList_, &QComboBox::currentIndexChanged, this, &ComputerSetupWindow::showFolder);
     connect(changeButton_, &QPushButton::clicked, this, &ComputerSetupWindow::changeComputer);
@@ -83,7 +83,8 @@ void ComputerSetupWindow::changeComputer()
     context_.network.map.folders[computer] = locateProgramFolder(context_, computer).value_or(QString());
     const Status written = writeNetworkMap(context_.mapFile(), context_.network.map);
     if (!written)
-        showWarning(context_.app, QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().describe()));
+        showWarning(
+            context_.app, QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().describe()));
     emit mapChanged();
     showFolder();
 }

@@ -17,8 +17,8 @@ constexpr int kRowTop = 64;
 constexpr int kRowPitch = 24; // 360 twips
 
 // Columns: number, surname, progress, right answers, current question, mark.
-constexpr QRect kColumns[] = {{10, 0, 90, 22},  {104, 0, 200, 22}, {308, 0, 220, 18},
-                              {532, 0, 90, 22}, {626, 0, 70, 22},  {700, 0, 60, 22}};
+constexpr QRect kColumns[]
+    = {{10, 0, 90, 22}, {104, 0, 200, 22}, {308, 0, 220, 18}, {532, 0, 90, 22}, {626, 0, 70, 22}, {700, 0, 60, 22}};
 
 QString needSetupText()
 {
@@ -46,7 +46,7 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     setMouseTracking(true);
 
     const QString headers[] = {QStringLiteral("Компьютер"), QStringLiteral("Пользователь"), QStringLiteral("Прогресс"),
-                               QStringLiteral("Правильных"), QStringLiteral("Текущий"), QStringLiteral("Оценка")};
+        QStringLiteral("Правильных"), QStringLiteral("Текущий"), QStringLiteral("Оценка")};
     for (int column = 0; column < 6; ++column) {
         auto* header = new QLabel(headers[column], this);
         header->setGeometry(kColumns[column].translated(0, 36));
@@ -55,23 +55,21 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     buildRows();
 
     previousButton_ = addButton(QStringLiteral("btnPREV15"), QStringLiteral("Предыдущие 15 человек"),
-                                QStringLiteral("Показать статистику предыдущих 15 человек."), QRect(10, 432, 220, 30));
+        QStringLiteral("Показать статистику предыдущих 15 человек."), QRect(10, 432, 220, 30));
     nextButton_ = addButton(QStringLiteral("btnNEXT15"), QStringLiteral("Следующие 15 человек"),
-                            QStringLiteral("Показать статистику следующих 15 человек."), QRect(540, 432, 220, 30));
+        QStringLiteral("Показать статистику следующих 15 человек."), QRect(540, 432, 220, 30));
     auto* setupButton = addButton(QStringLiteral("btnNETSetup"), QStringLiteral("Настройка сети"),
-                                  QStringLiteral("Настроить сетевую версию. Внести изменения."), QRect(10, 484, 120, 36));
+        QStringLiteral("Настроить сетевую версию. Внести изменения."), QRect(10, 484, 120, 36));
     watchButton_ = addButton(QStringLiteral("btnTestALONE"), QStringLiteral("Слежение"),
-                             QStringLiteral("Ознакомиться с ответами одного пользователя."), QRect(136, 484, 120, 36));
+        QStringLiteral("Ознакомиться с ответами одного пользователя."), QRect(136, 484, 120, 36));
     reportButton_ = addButton(QStringLiteral("btnLOG"), QStringLiteral("Результаты"),
-                              QStringLiteral("Посмотреть результаты теста. Распечатка результатов теста."),
-                              QRect(262, 484, 120, 36));
+        QStringLiteral("Посмотреть результаты теста. Распечатка результатов теста."), QRect(262, 484, 120, 36));
     administrationButton_ = addButton(QStringLiteral("btnNETadmin"), QStringLiteral("Достижения"),
-                                      QStringLiteral("Посмотреть 'Достижения' на сетевом компьютере."),
-                                      QRect(388, 484, 120, 36));
+        QStringLiteral("Посмотреть 'Достижения' на сетевом компьютере."), QRect(388, 484, 120, 36));
     auto* helpButton = addButton(QStringLiteral("btnHELP"), QStringLiteral("Помощь"),
-                                 QStringLiteral("Помощь для сетевой версии."), QRect(514, 484, 120, 36));
+        QStringLiteral("Помощь для сетевой версии."), QRect(514, 484, 120, 36));
     auto* exitButton = addButton(QStringLiteral("btnEXIT"), QStringLiteral("Выход"),
-                                 QStringLiteral("Вернуться в предыдущее меню."), QRect(640, 484, 120, 36));
+        QStringLiteral("Вернуться в предыдущее меню."), QRect(640, 484, 120, 36));
 
     needSetupLabel_ = new QLabel(needSetupText(), this);
     needSetupLabel_->setObjectName(QStringLiteral("metNEEDsetup"));
@@ -79,7 +77,8 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     needSetupLabel_->setFrameShape(QFrame::Box);
     needSetupLabel_->setAlignment(Qt::AlignCenter);
     needSetupLabel_->setWordWrap(true);
-    needSetupLabel_->setStyleSheet(QStringLiteral("color: rgb(128,0,0); background: palette(window); font-size: 12pt;"));
+    needSetupLabel_->setStyleSheet(
+        QStringLiteral("color: rgb(128,0,0); background: palette(window); font-size: 12pt;"));
     needSetupLabel_->hide();
 
     statusBar_ = new QStatusBar(this);
@@ -131,8 +130,8 @@ void NetworkConsoleWindow::buildRows()
     }
 }
 
-QPushButton* NetworkConsoleWindow::addButton(const QString& name, const QString& caption, const QString& hint,
-                                             QRect geometry)
+QPushButton* NetworkConsoleWindow::addButton(
+    const QString& name, const QString& caption, const QString& hint, QRect geometry)
 {
     QPushButton* button = setuplayout::button(this, name, caption, geometry);
     button->setProperty("hint", hint);

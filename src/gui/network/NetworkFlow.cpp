@@ -18,7 +18,7 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 NetworkFlow::~NetworkFlow()
 {
     for (QWidget* window :
-         std::initializer_list<QWidget*>{settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
+        std::initializer_list<QWidget*>{settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
 
@@ -39,7 +39,7 @@ void NetworkFlow::openConsole()
     connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
     connect(console_, &NetworkConsoleWindow::reportRequested, this, [this] { emit reportRequested(console_); });
     connect(console_, &NetworkConsoleWindow::remoteAdministrationRequested, this,
-            [this] { emit remoteAdministrationRequested(console_); });
+        [this] { emit remoteAdministrationRequested(console_); });
     connect(console_, &NetworkConsoleWindow::closed, this, [this] {
         console_->deleteLater(); // its poll, if one still runs, is dropped with it
         emit administrationRequested();

@@ -18,15 +18,15 @@ ProgramLocateDialog::ProgramLocateDialog(const NetworkContext& context, int comp
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint & ~Qt::WindowContextHelpButtonHint);
     setFixedSize(520, 320);
 
-    setuplayout::label(this, QStringLiteral("Met3"), QStringLiteral("Установка компьютера № %1").arg(computer),
-                       QRect(12, 8, 496, 24));
-    auto* instructions = setuplayout::label(
-        this, QStringLiteral("Met1"),
-        QStringLiteral("        Нажмите на кнопку 'выбрать' и найдите на сетевом компьютере № %1 файл 'Lumora.exe'. Для "
-                       "этого сначала выберите 'Сетевое окружение', затем имя компьютера № %1. Дальнейшее "
-                       "расположение файла 'Lumora.exe' зависит от указанного вами пути при установке программы на "
-                       "данный компьютер. Так, например, если вы не меняли пути при установке, то этот файл будет "
-                       "находиться здесь : С:\\Programm Files\\Kadmen\\Lumora\\Lumora.exe")
+    setuplayout::label(
+        this, QStringLiteral("Met3"), QStringLiteral("Установка компьютера № %1").arg(computer), QRect(12, 8, 496, 24));
+    auto* instructions = setuplayout::label(this, QStringLiteral("Met1"),
+        QStringLiteral(
+            "        Нажмите на кнопку 'выбрать' и найдите на сетевом компьютере № %1 файл 'Lumora.exe'. Для "
+            "этого сначала выберите 'Сетевое окружение', затем имя компьютера № %1. Дальнейшее "
+            "расположение файла 'Lumora.exe' зависит от указанного вами пути при установке программы на "
+            "данный компьютер. Так, например, если вы не меняли пути при установке, то этот файл будет "
+            "находиться здесь : С:\\Programm Files\\Kadmen\\Lumora\\Lumora.exe")
             .arg(computer),
         QRect(12, 36, 496, 150));
     instructions->setWordWrap(true);
@@ -35,8 +35,8 @@ ProgramLocateDialog::ProgramLocateDialog(const NetworkContext& context, int comp
     pathBox_->setObjectName(QStringLiteral("Text1"));
     pathBox_->setReadOnly(true);
     pathBox_->setGeometry(12, 196, 380, 26);
-    auto* chooseButton =
-        setuplayout::button(this, QStringLiteral("Command1"), QStringLiteral("Выбрать"), QRect(400, 194, 108, 30));
+    auto* chooseButton
+        = setuplayout::button(this, QStringLiteral("Command1"), QStringLiteral("Выбрать"), QRect(400, 194, 108, 30));
     connect(chooseButton, &QPushButton::clicked, this, &ProgramLocateDialog::choose);
 
     errorLabel_ = setuplayout::label(this, QStringLiteral("met2"), QString(), QRect(12, 236, 496, 24));
@@ -47,8 +47,8 @@ ProgramLocateDialog::ProgramLocateDialog(const NetworkContext& context, int comp
 void ProgramLocateDialog::choose()
 {
     context_.app.sounds.play(Effect::Click);
-    const QString picked =
-        QDir::toNativeSeparators(platform::chooseFileToOpen(this, QStringLiteral("Сетевое окружение")));
+    const QString picked
+        = QDir::toNativeSeparators(platform::chooseFileToOpen(this, QStringLiteral("Сетевое окружение")));
     pathBox_->setText(picked);
     chosenPath_ = picked;
     if (programFolderOf(picked, platform::programFileName()))

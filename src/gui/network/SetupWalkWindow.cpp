@@ -17,21 +17,22 @@ SetupWalkWindow::SetupWalkWindow(const NetworkContext& context)
     setFixedSize(460, 250);
 
     setuplayout::label(this, QStringLiteral("Метка1"),
-                       QStringLiteral("На каждом компьютере в сети должна быть установлена эта программа, все "
-                                      "компьютеры должны быть включены."),
-                       QRect(12, 8, 436, 44))
+        QStringLiteral("На каждом компьютере в сети должна быть установлена эта программа, все "
+                       "компьютеры должны быть включены."),
+        QRect(12, 8, 436, 44))
         ->setWordWrap(true);
     questionLabel_ = setuplayout::label(this, QStringLiteral("Met2"), QString(), QRect(12, 60, 436, 28));
     questionLabel_->setStyleSheet(QStringLiteral("font-weight: bold;"));
     setuplayout::label(this, QStringLiteral("Метка3"),
-                       QStringLiteral("Нажми \"Да\" если установлена или \"Пропустить этот компьютер\" если "
-                                      "программа на него не устанавливалась (ну или если он временно не работает)."),
-                       QRect(12, 96, 436, 64))
+        QStringLiteral("Нажми \"Да\" если установлена или \"Пропустить этот компьютер\" если "
+                       "программа на него не устанавливалась (ну или если он временно не работает)."),
+        QRect(12, 96, 436, 64))
         ->setWordWrap(true);
 
-    auto* yesButton = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("Да"), QRect(12, 200, 120, 32));
-    auto* skipButton = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Пропустить этот компьютер"),
-                                           QRect(188, 200, 260, 32));
+    auto* yesButton
+        = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("Да"), QRect(12, 200, 120, 32));
+    auto* skipButton = setuplayout::button(
+        this, QStringLiteral("Комманда2"), QStringLiteral("Пропустить этот компьютер"), QRect(188, 200, 260, 32));
     connect(yesButton, &QPushButton::clicked, this, &SetupWalkWindow::locate);
     connect(skipButton, &QPushButton::clicked, this, &SetupWalkWindow::skip);
 }
@@ -78,7 +79,8 @@ void SetupWalkWindow::advance()
     }
     const Status written = writeNetworkMap(context_.mapFile(), context_.network.map);
     if (!written) {
-        showWarning(context_.app, QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().describe()));
+        showWarning(
+            context_.app, QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().describe()));
         return;
     }
     context_.network.configWritten = true;

@@ -18,13 +18,15 @@ UserPickerWindow::UserPickerWindow(const NetworkContext& context)
     setWindowTitle(QStringLiteral("Выбор пользователя."));
     setFixedSize(360, 150);
 
-    setuplayout::label(this, QString(), QStringLiteral("Выберите пользователя и нажмите \"ОК\""), QRect(12, 10, 336, 24));
+    setuplayout::label(
+        this, QString(), QStringLiteral("Выберите пользователя и нажмите \"ОК\""), QRect(12, 10, 336, 24));
     entryList_ = new QComboBox(this);
     entryList_->setObjectName(QStringLiteral("coMBO1"));
     entryList_->setGeometry(12, 42, 336, 28);
-    auto* okButton = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("ok"), QRect(12, 100, 120, 32));
-    auto* cancelButton =
-        setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Отмена"), QRect(228, 100, 120, 32));
+    auto* okButton
+        = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("ok"), QRect(12, 100, 120, 32));
+    auto* cancelButton
+        = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Отмена"), QRect(228, 100, 120, 32));
     connect(okButton, &QPushButton::clicked, this, &UserPickerWindow::choose);
     connect(cancelButton, &QPushButton::clicked, this, &UserPickerWindow::close);
     connect(poller_, &ComputerPoller::finished, this, [this](const QList<remote::Result>& checks) {

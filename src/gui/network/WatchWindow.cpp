@@ -41,20 +41,23 @@ WatchWindow::WatchWindow(const NetworkContext& context)
         frames_.answers[k]->setText(QStringLiteral("Ответ %1").arg(k + 1));
         frames_.answers[k]->setAttribute(Qt::WA_TransparentForMouseEvents); // shows the student's choice only
     }
-    followingLabel_ = setuplayout::label(frames_.questionFrame, QStringLiteral("metSLEJKA"), QString(),
-                                         QRect(10, 18, kWidth - 36, 22));
+    followingLabel_ = setuplayout::label(
+        frames_.questionFrame, QStringLiteral("metSLEJKA"), QString(), QRect(10, 18, kWidth - 36, 22));
     topicLabel_ = setuplayout::label(this, QStringLiteral("lbTema"), QString(), QRect(12, 330, kWidth - 24, 22));
     rightLabel_ = setuplayout::label(this, QStringLiteral("metGOOD"), QString(), QRect(12, 356, 200, 22));
-    markLabel_ = setuplayout::label(this, QStringLiteral("metOcenka"), QStringLiteral("Оценка:"), QRect(220, 356, 200, 22));
+    markLabel_
+        = setuplayout::label(this, QStringLiteral("metOcenka"), QStringLiteral("Оценка:"), QRect(220, 356, 200, 22));
 
-    previousButton_ = setuplayout::button(this, QStringLiteral("btnPREV"), QStringLiteral("Предыдущий"),
-                                          QRect(12, 388, 110, 32));
-    nextButton_ = setuplayout::button(this, QStringLiteral("btnNEXT"), QStringLiteral("Следующий"), QRect(128, 388, 110, 32));
-    refreshButton_ = setuplayout::button(this, QStringLiteral("btnRefresH"), QStringLiteral("Обновить"),
-                                         QRect(244, 388, 110, 32));
-    pictureButton_ = setuplayout::button(this, QStringLiteral("btnRIS"), QStringLiteral("Рисунок"), QRect(360, 388, 110, 32));
-    auto* exitButton =
-        setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("Выход"), QRect(kWidth - 122, 388, 110, 32));
+    previousButton_
+        = setuplayout::button(this, QStringLiteral("btnPREV"), QStringLiteral("Предыдущий"), QRect(12, 388, 110, 32));
+    nextButton_
+        = setuplayout::button(this, QStringLiteral("btnNEXT"), QStringLiteral("Следующий"), QRect(128, 388, 110, 32));
+    refreshButton_
+        = setuplayout::button(this, QStringLiteral("btnRefresH"), QStringLiteral("Обновить"), QRect(244, 388, 110, 32));
+    pictureButton_
+        = setuplayout::button(this, QStringLiteral("btnRIS"), QStringLiteral("Рисунок"), QRect(360, 388, 110, 32));
+    auto* exitButton = setuplayout::button(
+        this, QStringLiteral("Комманда1"), QStringLiteral("Выход"), QRect(kWidth - 122, 388, 110, 32));
     infoLabel_ = setuplayout::label(this, QStringLiteral("metINFA"), QString(), QRect(12, 430, kWidth - 24, 80));
     infoLabel_->setWordWrap(true);
     infoLabel_->setAutoFillBackground(true);
@@ -132,8 +135,8 @@ void WatchWindow::applyRead(const QList<remote::Result>& results)
 
 void WatchWindow::showQuestion(int question)
 {
-    const userwatch::WatchedQuestion view =
-        userwatch::watchedQuestion(log_, noInformation_, context_.network.currentComputer, question);
+    const userwatch::WatchedQuestion view
+        = userwatch::watchedQuestion(log_, noInformation_, context_.network.currentComputer, question);
     shownQuestion_ = view.shown;
     frames_.questionFrame->setTitle(view.frameCaption);
     frames_.question->setText(view.question);

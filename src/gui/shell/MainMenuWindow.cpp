@@ -47,8 +47,8 @@ MainMenuWindow::MainMenuWindow(AppContext& context, AppState& state)
     load();
 }
 
-SkinButton* MainMenuWindow::addColumnButton(const QString& objectName, const QString& bitmap, const QString& caption,
-                                     const QString& hint)
+SkinButton* MainMenuWindow::addColumnButton(
+    const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint)
 {
     auto* button = new SkinButton(context_.skinFolder(), QStringLiteral("main"), bitmap, caption, this);
     button->setObjectName(objectName);
@@ -73,21 +73,22 @@ void MainMenuWindow::buildControls()
 
     skins_ = new SkinSet(this, statusLine_, kNeutral);
     readButton_ = addColumnButton(QStringLiteral("btREAD"), QStringLiteral("read"), QStringLiteral("Учиться"),
-                             QStringLiteral("Изучение материала с проверкой знаний по желанию"));
+        QStringLiteral("Изучение материала с проверкой знаний по желанию"));
     testsButton_ = addColumnButton(QStringLiteral("btTESTS"), QStringLiteral("tests"), QStringLiteral("Тесты"),
-                              QStringLiteral("Выбрать тест для проверки знаний"));
+        QStringLiteral("Выбрать тест для проверки знаний"));
     boardButton_ = addColumnButton(QStringLiteral("btZAL"), QStringLiteral("dostig"), QStringLiteral("Результаты"),
-                            QStringLiteral("Посмотреть результаты тестов"));
-    administrationButton_ = addColumnButton(QStringLiteral("btnBOSS"), QStringLiteral("admin"), QStringLiteral("Администрирование"),
-                              QStringLiteral("Администрирование"));
-    switchUserButton_ = addColumnButton(QStringLiteral("btNEW"), QStringLiteral("new"), QStringLiteral("Новый пользователь"),
-                            QStringLiteral("Вход нового пользователя"));
+        QStringLiteral("Посмотреть результаты тестов"));
+    administrationButton_ = addColumnButton(QStringLiteral("btnBOSS"), QStringLiteral("admin"),
+        QStringLiteral("Администрирование"), QStringLiteral("Администрирование"));
+    switchUserButton_ = addColumnButton(QStringLiteral("btNEW"), QStringLiteral("new"),
+        QStringLiteral("Новый пользователь"), QStringLiteral("Вход нового пользователя"));
     helpButton_ = addColumnButton(QStringLiteral("btHELP"), QStringLiteral("help"), QStringLiteral("Помощь"),
-                             QStringLiteral("Здесь вас научат как пользоваться программой"));
+        QStringLiteral("Здесь вас научат как пользоваться программой"));
     exitButton_ = addColumnButton(QStringLiteral("btEXIT"), QStringLiteral("exit"), QStringLiteral("Выход"),
-                             QStringLiteral("Всё, с меня достаточно! Я ухожу!"));
+        QStringLiteral("Всё, с меня достаточно! Я ухожу!"));
     int top = kBanner + 14;
-    for (SkinButton* button : {readButton_, testsButton_, boardButton_, administrationButton_, switchUserButton_, helpButton_, exitButton_}) {
+    for (SkinButton* button :
+        {readButton_, testsButton_, boardButton_, administrationButton_, switchUserButton_, helpButton_, exitButton_}) {
         button->move(16, top);
         top += 50;
     }
@@ -197,8 +198,7 @@ void MainMenuWindow::closeEvent(QCloseEvent* event)
     // Only the platform closes the menu this way (the program's own exits end
     // it directly): keep the placement; the other windows end with the program.
     if (!isMinimized())
-        platform::storeMainWindowPlacement(
-            QRect(toTwips(x()), toTwips(y()), toTwips(width()), toTwips(height())));
+        platform::storeMainWindowPlacement(QRect(toTwips(x()), toTwips(y()), toTwips(width()), toTwips(height())));
     event->accept();
     context_.endProgram(0);
 }

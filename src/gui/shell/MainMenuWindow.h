@@ -44,8 +44,8 @@ protected:
 private:
     void buildControls();
     void load();
-    SkinButton* addColumnButton(const QString& objectName, const QString& bitmap, const QString& caption,
-                                const QString& hint);
+    SkinButton* addColumnButton(
+        const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint);
     void exitProgram();
 
     AppContext& context_;

@@ -35,7 +35,7 @@ Navigator::Navigator(AppState& state, AppContext& app)
     });
     connect(network_, &NetworkFlow::administrationRequested, adminFlow_, &AdminFlow::showAdministration);
     connect(network_, &NetworkFlow::consoleHelpRequested, this,
-            [this](QWidget* console) { readerFlow_->openConsoleHelp(console); });
+        [this](QWidget* console) { readerFlow_->openConsoleHelp(console); });
 }
 
 Navigator::~Navigator()
@@ -47,13 +47,12 @@ void Navigator::attachMainMenu(MainMenuWindow* menu)
 {
     menu_ = menu;
     connect(menu, &MainMenuWindow::readRequested, this, [this] { hideMenuIfOpened(readerFlow_->openContents()); });
-    connect(menu, &MainMenuWindow::testsRequested, this,
-            [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
+    connect(menu, &MainMenuWindow::testsRequested, this, [this] { hideMenuIfOpened(testingFlow_->openTestChoice()); });
     connect(menu, &MainMenuWindow::boardRequested, this, [this] { hideMenuIfOpened(testingFlow_->openBoard()); });
     connect(menu, &MainMenuWindow::helpRequested, this, [this] { hideMenuIfOpened(readerFlow_->openHelp()); });
     connect(menu, &MainMenuWindow::aboutRequested, this, [this] { hideMenuIfOpened(readerFlow_->openAbout()); });
     connect(menu, &MainMenuWindow::administrationRequested, this,
-            [this] { hideMenuIfOpened(adminFlow_->openAdministration()); });
+        [this] { hideMenuIfOpened(adminFlow_->openAdministration()); });
     connect(menu, &MainMenuWindow::switchUserRequested, this, &Navigator::switchUser);
 }
 

@@ -85,7 +85,7 @@ void SplashWindow::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(QColor(0xe8, 0xee, 0xf8));
     painter.drawText(QRect(36, 126, 360, 60), Qt::AlignLeft | Qt::TextWordWrap,
-                     QStringLiteral("Техническое обслуживание устройств СЦБ\nучебный курс с проверкой знаний"));
+        QStringLiteral("Техническое обслуживание устройств СЦБ\nучебный курс с проверкой знаний"));
     painter.setPen(QColor(0x8a, 0xa0, 0xc0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -23,8 +23,8 @@ namespace {
 // One clear word about a file the program cannot start without.
 int failToStart(AppContext& context, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumora"),
-                    message + QStringLiteral("\n\nПрограмма будет закрыта."));
+    QMessageBox box(
+        QMessageBox::Critical, QStringLiteral("Lumora"), message + QStringLiteral("\n\nПрограмма будет закрыта."));
     box.setObjectName(QStringLiteral("startFailure"));
     context.runModal(box);
     return 1;

@@ -20,10 +20,10 @@ constexpr int kWidth = 599;  // 8985 twips
 constexpr int kHeight = 433; // 6495 twips
 constexpr int kTitleBand = 30;
 
-const QString kListStyle = QStringLiteral(
-    "QListWidget{background:#0f1c31;color:#e8eef8;border:1px solid #8aa0c0;font-size:10pt;}"
-    "QListWidget::item{height:20px;}"
-    "QListWidget::item:selected{background:#35507a;color:#ffd54a;}");
+const QString kListStyle
+    = QStringLiteral("QListWidget{background:#0f1c31;color:#e8eef8;border:1px solid #8aa0c0;font-size:10pt;}"
+                     "QListWidget::item{height:20px;}"
+                     "QListWidget::item:selected{background:#35507a;color:#ffd54a;}");
 
 } // namespace
 
@@ -72,7 +72,7 @@ BoardWindow::BoardWindow(const TestingContext& context)
     connect(markWords_, &QListWidget::currentRowChanged, testNames_, qOverload<int>(&QListWidget::setCurrentRow));
 
     returnButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("DOSTIG"), QStringLiteral("return"),
-                                   QStringLiteral("Вернуться"), this);
+        QStringLiteral("Вернуться"), this);
     returnButton_->setObjectName(QStringLiteral("comEXIT"));
     auto* skins = new SkinSet(this);
     skins->add(returnButton_);

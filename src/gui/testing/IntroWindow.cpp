@@ -58,11 +58,11 @@ IntroWindow::IntroWindow(const TestingContext& context)
     const QString& skinFolder = context_.app.skinFolder();
     startButton_ = new SkinButton(skinFolder, QStringLiteral("ID"), QStringLiteral("ok"), QStringLiteral("OK"), this);
     startButton_->setObjectName(QStringLiteral("cmdSTART"));
-    exitButton_ =
-        new SkinButton(skinFolder, QStringLiteral("ID"), QStringLiteral("cancel"), QStringLiteral("Отмена"), this);
+    exitButton_
+        = new SkinButton(skinFolder, QStringLiteral("ID"), QStringLiteral("cancel"), QStringLiteral("Отмена"), this);
     exitButton_->setObjectName(QStringLiteral("cmdEXIT"));
-    returnButton_ = new SkinButton(skinFolder, QStringLiteral("FULLtest"), QStringLiteral("return"),
-                                   QStringLiteral("Вернуться"), this);
+    returnButton_ = new SkinButton(
+        skinFolder, QStringLiteral("FULLtest"), QStringLiteral("return"), QStringLiteral("Вернуться"), this);
     returnButton_->setObjectName(QStringLiteral("cmdRETurn"));
     // Each shows a picture of the window's own area until the pointer first
     // passes over it.

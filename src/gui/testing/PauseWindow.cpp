@@ -13,8 +13,8 @@ namespace {
 constexpr int kWidth = 420;
 constexpr int kHeight = 250;
 
-QLabel* addText(QWidget* parent, const QString& objectName, const QString& text, const QString& style, int top,
-                int height)
+QLabel* addText(
+    QWidget* parent, const QString& objectName, const QString& text, const QString& style, int top, int height)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
@@ -38,13 +38,13 @@ PauseWindow::PauseWindow(AppContext& context, const QString& pausesLeftText)
     auto* frame = new SkinnedFrame(this, context_);
 
     addText(this, QStringLiteral("Метка1"), QStringLiteral("Вы взяли тайм-аут"),
-            QStringLiteral("color:#ffd54a;font-size:16pt;font-weight:bold;"), 22, 40);
+        QStringLiteral("color:#ffd54a;font-size:16pt;font-weight:bold;"), 22, 40);
     addText(this, QStringLiteral("Метка2"), pausesLeftText, QStringLiteral("color:#e8eef8;font-size:12pt;"), 72, 34);
     QLabel* prompt = addText(this, QStringLiteral("Метка3"), QStringLiteral("Как сделаете свои дела жмите на кнопку"),
-                             QStringLiteral("color:#e8eef8;font-size:11pt;"), 116, 50);
+        QStringLiteral("color:#e8eef8;font-size:11pt;"), 116, 50);
 
-    continueButton_ = new SkinButton(context_.skinFolder(), QStringLiteral("pause"), QStringLiteral("return"),
-                                     QStringLiteral("Продолжить"), this);
+    continueButton_ = new SkinButton(
+        context_.skinFolder(), QStringLiteral("pause"), QStringLiteral("return"), QStringLiteral("Продолжить"), this);
     continueButton_->setObjectName(QStringLiteral("Комманда1"));
     auto* skins = new SkinSet(this);
     skins->add(continueButton_);

@@ -15,7 +15,7 @@ public:
     void done(int result) override;
 
 protected:
-    void reject() override {} // only the button ends the pause, neither Esc nor the window manager
+    void reject() override { } // only the button ends the pause, neither Esc nor the window manager
 
 private:
     AppContext& context_;

@@ -31,7 +31,7 @@ QPixmap placeholder(const QString& name)
     font.setPointSize(11);
     painter.setFont(font);
     painter.drawText(pixmap.rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Рисунок «%1» не найден.").arg(name));
+        QStringLiteral("Рисунок «%1» не найден.").arg(name));
     return pixmap;
 }
 

@@ -18,7 +18,7 @@ int textRoom(const QRadioButton* answer)
 {
     const QStyle* style = answer->style();
     return answer->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, answer)
-           - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, answer) - 6;
+        - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, answer) - 6;
 }
 
 } // namespace

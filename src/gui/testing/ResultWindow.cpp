@@ -22,8 +22,8 @@ constexpr int kWidth = 494;  // 7410 twips
 constexpr int kHeight = 294; // 4410 twips
 constexpr int kTitleBand = 28;
 
-QLabel* addLabel(QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry,
-                 const QString& style)
+QLabel* addLabel(
+    QWidget* parent, const QString& objectName, const QString& text, const QRect& geometry, const QString& style)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
@@ -55,22 +55,22 @@ ResultWindow::ResultWindow(const TestingContext& context)
     markWord_ = addLabel(this, QStringLiteral("Label4"), {}, {196, kTitleBand + 10, 150, 38}, {});
     markWord_->setAlignment(Qt::AlignCenter);
     percent_ = addLabel(this, QStringLiteral("pecent_LAB"), {}, {356, kTitleBand + 14, 120, 30}, plain);
-    addLabel(this, QStringLiteral("LABEL2"), QStringLiteral("Вы затратили на тест:"), {24, kTitleBand + 54, 200, 26},
-             plain);
+    addLabel(
+        this, QStringLiteral("LABEL2"), QStringLiteral("Вы затратили на тест:"), {24, kTitleBand + 54, 200, 26}, plain);
     timeSpent_ = addLabel(this, QStringLiteral("LABEL5"), {}, {228, kTitleBand + 54, 200, 26},
-                          QStringLiteral("color:#ffd54a;font-size:12pt;"));
+        QStringLiteral("color:#ffd54a;font-size:12pt;"));
     comment_ = addLabel(this, QStringLiteral("LABEL3"), {}, {24, kTitleBand + 88, kWidth - 48, 110},
-                        QStringLiteral("color:#e8eef8;font-size:10pt;"));
+        QStringLiteral("color:#e8eef8;font-size:10pt;"));
     comment_->setWordWrap(true);
     comment_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* skins = new SkinSet(this);
     skins->addPlainArea(comment_);
     returnButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), QStringLiteral("return"),
-                                   QStringLiteral("Вернуться"), this);
+        QStringLiteral("Вернуться"), this);
     returnButton_->setObjectName(QStringLiteral("cmdEXIT"));
     errorsButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("Testend"), QStringLiteral("error"),
-                                   QStringLiteral("Мои ошибки"), this);
+        QStringLiteral("Мои ошибки"), this);
     errorsButton_->setObjectName(QStringLiteral("wrong"));
     for (SkinButton* button : {returnButton_, errorsButton_}) {
         skins->add(button);

@@ -13,8 +13,8 @@ namespace runrecords {
 
 void storeMark(const TestingContext& context)
 {
-    const Status stored = storeTestMark(context.testing.run, context.testing.catalogue, context.user,
-                                        context.app.data().file(datafiles::userBase()));
+    const Status stored = storeTestMark(
+        context.testing.run, context.testing.catalogue, context.user, context.app.data().file(datafiles::userBase()));
     if (!stored)
         showWarning(context.app, stored.failure().describe());
 }
@@ -22,7 +22,8 @@ void storeMark(const TestingContext& context)
 void writeLiveTestState(const TestingContext& context)
 {
     const QString path = context.app.data().file(datafiles::liveTestState());
-    if (!::writeLiveTestState(path, testrun::liveHeader(context.user, context.testing), context.testing.run.questionNumber))
+    if (!::writeLiveTestState(
+            path, testrun::liveHeader(context.user, context.testing), context.testing.run.questionNumber))
         qWarning() << "could not write" << path;
 }
 

@@ -50,7 +50,7 @@ RunnerWindow::RunnerWindow(const TestingContext& context)
     countdownFrame_ = new QGroupBox(QString::fromUtf16(u"B\u044b\u0431\u0435p\u0438 \u0432ep\u043d\u044b\u0439 "
                                                        u"o\u0442\u0432e\u0442 \u0438 \u043d\u0430\u0436\u043c\u0438  "
                                                        u"\u043a\u043d\u043e\u043f\u043a\u0443 \"\u041e\u041a\""),
-                                    this);
+        this);
     countdownFrame_->setObjectName(QStringLiteral("Frame1"));
     countdownFrame_->setGeometry(8, 330, kWidth - 170, 108);
     timeLabel_ = new QLabel(QStringLiteral("0:00"), countdownFrame_);
@@ -62,14 +62,14 @@ RunnerWindow::RunnerWindow(const TestingContext& context)
     timeNote_->setWordWrap(true);
     timeNote_->setGeometry(108, 24, countdownFrame_->width() - 118, 44);
     pauseButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("pause"),
-                                  QStringLiteral("Пауза"), countdownFrame_);
+        QStringLiteral("Пауза"), countdownFrame_);
     pauseButton_->setObjectName(QStringLiteral("btnPAUSE"));
     pauseButton_->showNormalBitmap();
     pauseButton_->move(12, 104 - pauseButton_->height());
     connect(pauseButton_, &SkinButton::clicked, this, &RunnerWindow::askForPause);
 
-    answerButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"),
-                                   QStringLiteral("Ответить"), this);
+    answerButton_ = new SkinButton(
+        context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"), QStringLiteral("Ответить"), this);
     answerButton_->setObjectName(QStringLiteral("OKKEY"));
     answerButton_->showNormalBitmap();
     answerButton_->move(kWidth - answerButton_->width() - 14, 330 + (108 - answerButton_->height()) / 2 + 4);
@@ -178,8 +178,7 @@ void RunnerWindow::selectAnswer(int number)
 void RunnerWindow::colourAnswers(int chosen)
 {
     for (int i = 0; i < 5; ++i)
-        frames_.answers[i]->setStyleSheet(i + 1 == chosen ? QStringLiteral("color:%1;").arg(kChosenColour)
-                                                          : QString());
+        frames_.answers[i]->setStyleSheet(i + 1 == chosen ? QStringLiteral("color:%1;").arg(kChosenColour) : QString());
 }
 
 void RunnerWindow::giveAnswer()

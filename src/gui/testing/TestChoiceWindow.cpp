@@ -18,8 +18,8 @@ constexpr int kTitleBand = 30;
 constexpr int kStatusStrip = 28;
 
 const QString kNeutral = QStringLiteral("Выберите тест и нажмите кнопку 'Пройти тест'.");
-const QString kPauseNotice =
-    QStringLiteral(" Во время прохождения теста вы можете взять 3 паузы (пауза активируется после ответа на вопрос).");
+const QString kPauseNotice = QStringLiteral(
+    " Во время прохождения теста вы можете взять 3 паузы (пауза активируется после ответа на вопрос).");
 
 } // namespace
 
@@ -63,12 +63,12 @@ TestChoiceWindow::TestChoiceWindow(const TestingContext& context)
     statusLine_->setStyleSheet(QStringLiteral("color:#ffd54a;background:#16243d;border-top:1px solid #8aa0c0;"));
 
     auto* skins = new SkinSet(this, statusLine_, kNeutral);
-    startButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("ok"),
-                                  QStringLiteral("Пройти тест"), this);
+    startButton_ = new SkinButton(
+        context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("ok"), QStringLiteral("Пройти тест"), this);
     startButton_->setObjectName(QStringLiteral("btnOK"));
     startButton_->setHint(QStringLiteral("Нажми для начала выбранного теста."));
-    backButton_ = new SkinButton(context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("return"),
-                                 QStringLiteral("Назад"), this);
+    backButton_ = new SkinButton(
+        context_.app.skinFolder(), QStringLiteral("tests"), QStringLiteral("return"), QStringLiteral("Назад"), this);
     backButton_->setObjectName(QStringLiteral("btnEXIT"));
     backButton_->setHint(QStringLiteral("Нажми чтобы вернуться в главное меню."));
     for (SkinButton* button : {startButton_, backButton_}) {

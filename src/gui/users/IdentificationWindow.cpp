@@ -98,11 +98,11 @@ void IdentificationWindow::buildControls()
     });
 
     skins_ = new SkinSet(this);
-    okButton_ = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("ok"),
-                               QStringLiteral("OK"), this);
+    okButton_
+        = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("ok"), QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("Комманда1"));
-    cancelButton_ = new SkinButton(context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("cancel"),
-                               QStringLiteral("Отмена"), this);
+    cancelButton_ = new SkinButton(
+        context_.skinFolder(), QStringLiteral("ID"), QStringLiteral("cancel"), QStringLiteral("Отмена"), this);
     cancelButton_->setObjectName(QStringLiteral("Комманда2"));
     for (SkinButton* button : {okButton_, cancelButton_}) {
         skins_->add(button);
@@ -203,8 +203,8 @@ void IdentificationWindow::closeStep()
 
 void IdentificationWindow::updatePasswordMask()
 {
-    const bool administrator = firstNameBox_->text().trimmed() == QLatin1String("admin") &&
-                               surnameBox_->text().trimmed() == QLatin1String("admin");
+    const bool administrator = firstNameBox_->text().trimmed() == QLatin1String("admin")
+        && surnameBox_->text().trimmed() == QLatin1String("admin");
     passwordBox_->setEchoMode(administrator ? QLineEdit::Password : QLineEdit::Normal);
     if (passwordBox_->text() == IdentificationDialogue::wrongPasswordText())
         passwordBox_->setEchoMode(QLineEdit::Normal);
@@ -272,8 +272,8 @@ bool IdentificationWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == passwordBox_ && event->type() == QEvent::FocusOut && isVisible() &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+    if (watched == passwordBox_ && event->type() == QEvent::FocusOut && isVisible()
+        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         firstNameBox_->setFocus();
     return QDialog::eventFilter(watched, event);
 }
