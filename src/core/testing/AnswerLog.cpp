@@ -59,22 +59,27 @@ int AnswerLog::keepOnlyErrors()
     return kept;
 }
 
+namespace {
+
+// Who is tested on which test: the pairs both live files begin with.
+QStringList whoAndWhatLines(const LiveHeader& header)
+{
+    return {QStringLiteral("first"), header.firstName, QStringLiteral("second"), header.surname, QStringLiteral("name"),
+        header.testName, QStringLiteral("max"), numberform::write(header.questionCount)};
+}
+
+// How it stands: the pairs both live files end their header with.
+QStringList standingLines(const LiveHeader& header)
+{
+    return {QStringLiteral("ok"), numberform::write(header.correctCount), QStringLiteral("ocenka"),
+        numberform::write(header.grade)};
+}
+
+} // namespace
+
 QStringList answerLogLines(const LiveHeader& header, const AnswerLog& log)
 {
-    QStringList lines{
-        QStringLiteral("first"),
-        header.firstName,
-        QStringLiteral("second"),
-        header.surname,
-        QStringLiteral("name"),
-        header.testName,
-        QStringLiteral("max"),
-        numberform::write(header.questionCount),
-        QStringLiteral("ok"),
-        numberform::write(header.correctCount),
-        QStringLiteral("ocenka"),
-        numberform::write(header.grade),
-    };
+    QStringList lines = whoAndWhatLines(header) + standingLines(header);
     const int blocks = std::min(header.questionCount, AnswerLog::kEntries);
     for (int i = 1; i <= blocks; ++i) {
         const AnswerEntry& e = log.entry(i);
@@ -142,22 +147,8 @@ bool readAnswerLog(const QString& path, AnswerLog& log)
 
 QStringList liveTestStateLines(const LiveHeader& header, int questionNumber)
 {
-    return {
-        QStringLiteral("first"),
-        header.firstName,
-        QStringLiteral("second"),
-        header.surname,
-        QStringLiteral("name"),
-        header.testName,
-        QStringLiteral("max"),
-        numberform::write(header.questionCount),
-        QStringLiteral("curr"),
-        numberform::write(questionNumber),
-        QStringLiteral("ok"),
-        numberform::write(header.correctCount),
-        QStringLiteral("ocenka"),
-        numberform::write(header.grade),
-    };
+    return whoAndWhatLines(header) + QStringList{QStringLiteral("curr"), numberform::write(questionNumber)}
+    + standingLines(header);
 }
 
 bool writeLiveTestState(const QString& path, const LiveHeader& header, int questionNumber)
