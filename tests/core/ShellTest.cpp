@@ -162,5 +162,7 @@ TEST(ViewerInstall, AFolderThatCannotBeMadeIsReportedNotFatal)
     TempDataFolder data;
     data.writeLines("blocker", {"a file where a folder should be"});
     const QString blocked = data.path("blocker");
-    EXPECT_FALSE(installViewer({blocked, blocked + "/ZorView", data.path("")}).isEmpty());
+    const QStringList problems = installViewer({blocked, blocked + "/ZorView", data.path("")});
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].endsWith(blocked)) << problems[0].toStdString();
 }

@@ -257,10 +257,12 @@ TEST(LiveFilesConcurrency, AReaderNeverSeesAPartialFile)
     });
     QElapsedTimer clock;
     clock.start();
+    int failedWrites = 0;
     for (int i = 0; i < 400 && clock.elapsed() < 8000; ++i)
-        ASSERT_TRUE(writeAnswerLog(path, header, i % 2 ? shortLog : longLog));
+        failedWrites += writeAnswerLog(path, header, i % 2 ? shortLog : longLog) ? 0 : 1;
     done = true;
     reader.join();
+    EXPECT_EQ(failedWrites, 0);
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(torn.load(), 0);
 }

@@ -10,10 +10,12 @@ namespace {
 
 const QString kSection = QStringLiteral("[T01]");
 
-void ensureFolder(const QString& folder, QStringList& failures)
+bool ensureFolder(const QString& folder, QStringList& failures)
 {
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        failures.append(QStringLiteral("не удалось создать папку %1").arg(folder));
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return true;
+    failures.append(QStringLiteral("не удалось создать папку %1").arg(folder));
+    return false;
 }
 
 void ensureCopy(const QString& source, const QString& target, QStringList& failures)
@@ -46,9 +48,8 @@ std::optional<QStringList> rewriteViewerIni(const QStringList& lines, const QStr
 QStringList installViewer(const ViewerInstallation& installation)
 {
     QStringList failures;
-    ensureFolder(installation.parentFolder, failures);
-    ensureFolder(installation.viewerFolder, failures);
-    if (!failures.isEmpty())
+    // The first folder that cannot be made is the one to report: the rest lie inside it.
+    if (!ensureFolder(installation.parentFolder, failures) || !ensureFolder(installation.viewerFolder, failures))
         return failures;
     for (const QString& program : {QStringLiteral("zor_view2.exe"), QStringLiteral("htm_view.exe")})
         ensureCopy(installation.dataFolder + QDir::separator() + program,
