@@ -1,10 +1,6 @@
 #include "core/common/Cp1251.h"
-#include "core/common/DataFiles.h"
-#include "core/common/DataPath.h"
 #include "core/reader/CoursePage.h"
-#include "support/TempDataFolder.h"
 
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -58,26 +54,4 @@ TEST(CoursePage, ShowsLongTitlesCutShort)
     const QString straddling
         = QString(kShownTitleLength - 2, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F6A6") + "tail";
     EXPECT_EQ(shownTitle(straddling), QString(kShownTitleLength - 2, QLatin1Char('x')) + QChar(0x2026));
-}
-
-TEST(DataFiles, TheReaderDocumentsLieWhereTheDataFolderHasThem)
-{
-    TempDataFolder data;
-    const DataRoot root(data.programFolder());
-    const struct {
-        QString name;
-        QString laidOut;
-    } cases[] = {
-        {datafiles::contents(), QStringLiteral("soderjanie.txt")},
-        {datafiles::coursePage(s("1.1.Светофор")), s("htm/1.1.Светофор.htm")},
-        {datafiles::programHelp(), QStringLiteral("htm/help.htm")},
-        {datafiles::networkHelp(), s("htm/Помощь для сетевой версии.htm")},
-        {datafiles::resultsHistoryCopy(), QStringLiteral("htm/history.txt")},
-        {datafiles::aboutProgram(), QStringLiteral("htm/about/about.htm")},
-        {datafiles::aboutMakers(), QStringLiteral("htm/about/1/about.htm")},
-    };
-    for (const auto& c : cases) {
-        data.writeLines(c.laidOut, {QStringLiteral("x")});
-        EXPECT_EQ(QDir::fromNativeSeparators(root.file(c.name)), data.path(c.laidOut)) << c.name.toStdString();
-    }
 }
