@@ -1,7 +1,6 @@
 #include "core/common/Cp1251.h"
 #include "core/reader/CoursePage.h"
 
-
 #include <gtest/gtest.h>
 
 namespace {
