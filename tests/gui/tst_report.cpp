@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(pdfLines(pdf),
             QStringList(QStringLiteral("Результаты теста проведенного ") + today())
                 + simplified(expectedLines + expectedFigures));
-        QVERIFY(pdfInfo(pdf).contains(QStringLiteral("595.276 x 841.89 pts (A4)"))); // portrait A4
+        QVERIFY(pdfInfo(pdf).contains(QStringLiteral("595 x 842 pts (A4)"))); // portrait A4
     }
 
     void noPrinterIsSaid()
