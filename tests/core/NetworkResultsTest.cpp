@@ -84,9 +84,8 @@ TEST(ResultsReport, NameRule)
         const char* first;
         const char* expected; // before padding to 24
     } cases[] = {
-        {"Петров", "Иван", "Петров Иван"},
-        {"Константинопольский", "Иван", "Константинопольский Иван"},         // exactly 24
-        {"Константинопольский", "Ивана", "Константинопольский"},             // 25: surname only
+        {"Петров", "Иван", "Петров Иван"}, {"Константинопольский", "Иван", "Константинопольский Иван"}, // exactly 24
+        {"Константинопольский", "Ивана", "Константинопольский"},              // 25: surname only
         {"Абвгдежзийклмнопрстуфхцч", "Ян", "Абвгдежзийклмнопрстуфхцч"},       // surname of 24 kept
         {"Абвгдежзийклмнопрстуфхцчшщъыьэ", "Ян", "Абвгдежзийклмнопрстуфхц."}, // 30: 23 and "."
     };
@@ -153,8 +152,8 @@ TEST(ResultsHistory, OldContentKeptAndEnded)
 
     EXPECT_EQ(data.readBytes("jpg/7_12.jpg"), "old\r\nlast line without end\r\n" + linefile::encode(block));
     // An empty report saves what the window shows: no lines, no figures.
-    EXPECT_EQ(block.mid(4, 5), QStringList({"", "Средний балл: ", "Качественная успеваемость: ",
-                                   "Абсолютная успеваемость: ", ""}));
+    EXPECT_EQ(block.mid(4, 5),
+        QStringList({"", "Средний балл: ", "Качественная успеваемость: ", "Абсолютная успеваемость: ", ""}));
 }
 
 TEST(ResultsHistory, ViewingCopyIsAlwaysReplaced)

@@ -43,8 +43,7 @@ std::optional<QString> run(const QString& program, const QStringList& arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')),
-            process.readAll().constData());
+        qWarning("%s %s: %s", qPrintable(program), qPrintable(arguments.join(' ')), process.readAll().constData());
         return std::nullopt;
     }
     return QString::fromUtf8(process.readAll());
@@ -128,8 +127,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(schedulerAnswers(), 30000);
 
         QVERIFY(run(QStringLiteral("lpadmin"),
-            {QStringLiteral("-p"), kQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), kPpd,
-                QStringLiteral("-E")}));
+            {QStringLiteral("-p"), kQueue, QStringLiteral("-v"), QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
+                kPpd, QStringLiteral("-E")}));
         QVERIFY(run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), kQueue}));
         QVERIFY(run(QStringLiteral("cupsdisable"), {kQueue}));
     }

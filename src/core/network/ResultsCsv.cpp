@@ -38,8 +38,8 @@ QByteArray encode(const ResultsReport& report, const QLocale& locale)
 {
     QByteArray bytes("\xEF\xBB\xBF");
     appendRow(bytes,
-        {QStringLiteral("№пп"), QStringLiteral("Фамилия и имя"), QStringLiteral("Оценка"),
-            QStringLiteral("Правильных"), QStringLiteral("Всего вопросов"), QStringLiteral("Название теста")});
+        {QStringLiteral("№пп"), QStringLiteral("Фамилия и имя"), QStringLiteral("Оценка"), QStringLiteral("Правильных"),
+            QStringLiteral("Всего вопросов"), QStringLiteral("Название теста")});
     for (const ReportEntry& entry : report.entries) {
         appendRow(bytes,
             {QString::number(entry.number), entry.second + QLatin1Char(' ') + entry.first, entry.mark, entry.ok,

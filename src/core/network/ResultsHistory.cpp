@@ -58,8 +58,8 @@ Status writeViewingCopy(const QString& path, const QString& copyPath)
         return history.failure();
     QString error;
     if (!linefile::writeBytes(copyPath, *history, &error))
-        return Failure{QStringLiteral("Не удалось подготовить историю результатов для просмотра: %1").arg(error),
-            copyPath};
+        return Failure{
+            QStringLiteral("Не удалось подготовить историю результатов для просмотра: %1").arg(error), copyPath};
     return {};
 }
 

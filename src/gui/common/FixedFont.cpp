@@ -6,8 +6,8 @@
 QFont fixedFont(int pointSize)
 {
     QFont font;
-    font.setFamilies(QStringList{
-        QStringLiteral("Fixedsys"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
+    font.setFamilies(
+        QStringList{QStringLiteral("Fixedsys"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(pointSize);

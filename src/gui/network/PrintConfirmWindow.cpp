@@ -25,7 +25,8 @@ PrintConfirmWindow::PrintConfirmWindow(AppContext& context)
     text->setAlignment(Qt::AlignCenter);
     text->setMargin(6);
 
-    QPushButton* ok = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("ok"), QRect(12, 120, 120, 34));
+    QPushButton* ok
+        = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("ok"), QRect(12, 120, 120, 34));
     QPushButton* cancel
         = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Отмена"), QRect(248, 120, 120, 34));
     ok->setDefault(true);

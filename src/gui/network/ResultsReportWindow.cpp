@@ -39,8 +39,8 @@ ResultsReportWindow::ResultsReportWindow(const NetworkContext& context)
     setWindowTitle(QStringLiteral("Результаты теста "));
     setFixedSize(760, 500);
 
-    QLabel* title
-        = setuplayout::label(this, QStringLiteral("Метка1"), QStringLiteral("Результаты теста "), QRect(12, 6, 736, 32));
+    QLabel* title = setuplayout::label(
+        this, QStringLiteral("Метка1"), QStringLiteral("Результаты теста "), QRect(12, 6, 736, 32));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("font-size: 15pt; font-weight: bold;"));
 
@@ -62,12 +62,12 @@ ResultsReportWindow::ResultsReportWindow(const NetworkContext& context)
 
     QPushButton* printButton
         = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("Печать"), QRect(12, 444, 150, 40));
-    saveButton_ = setuplayout::button(this, QStringLiteral("btnHISTORYmemo"),
-        QStringLiteral("Запомнить результаты теста"), QRect(170, 444, 210, 40));
-    QPushButton* historyButton = setuplayout::button(this, QStringLiteral("HISTORYread"),
-        QStringLiteral("Просмотр старых результатов"), QRect(388, 444, 222, 40));
-    QPushButton* returnButton = setuplayout::button(
-        this, QStringLiteral("Комманда2"), QStringLiteral("Вернуться"), QRect(618, 444, 130, 40));
+    saveButton_ = setuplayout::button(
+        this, QStringLiteral("btnHISTORYmemo"), QStringLiteral("Запомнить результаты теста"), QRect(170, 444, 210, 40));
+    QPushButton* historyButton = setuplayout::button(
+        this, QStringLiteral("HISTORYread"), QStringLiteral("Просмотр старых результатов"), QRect(388, 444, 222, 40));
+    QPushButton* returnButton
+        = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Вернуться"), QRect(618, 444, 130, 40));
 
     connect(printButton, &QPushButton::clicked, this, &ResultsReportWindow::print);
     connect(saveButton_, &QPushButton::clicked, this, &ResultsReportWindow::saveToHistory);
@@ -126,9 +126,8 @@ void ResultsReportWindow::saveToHistory()
 {
     context_.app.sounds.play(Effect::Click);
     saveButton_->setEnabled(false);
-    const Status saved
-        = resultshistory::append(context_.app.data().file(datafiles::resultsHistory()),
-            resultshistory::block(report_, QDate::currentDate(), QLocale()));
+    const Status saved = resultshistory::append(context_.app.data().file(datafiles::resultsHistory()),
+        resultshistory::block(report_, QDate::currentDate(), QLocale()));
     selectFirstLine();
     saveButton_->setEnabled(true);
     if (!saved)
@@ -152,9 +151,9 @@ void ResultsReportWindow::viewHistory()
 void ResultsReportWindow::exportForSpreadsheet()
 {
     context_.app.sounds.play(Effect::Click);
-    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                  .filePath(QStringLiteral("Результаты теста %1.csv")
-                                          .arg(QDate::currentDate().toString(Qt::ISODate)));
+    const QString suggested
+        = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+              .filePath(QStringLiteral("Результаты теста %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
     const QString path
         = platform::chooseFileToSave(this, suggested, QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
     if (path.isEmpty())
