@@ -12,6 +12,8 @@ packages=(
     # Tarlin's Windows build and its test against Wine's registry
     g++-mingw-w64-x86-64-win32 wine wine64
     samba smbnetfs fuse3
+    # printing through a CUPS scheduler with a PDF queue as the default printer (a test starts its own)
+    cups printer-driver-cups-pdf cups-ipp-utils
 )
 
 missing=()

@@ -21,6 +21,13 @@ QString chooseFileToOpen(QWidget* parent, const QString& initialFolder)
     return QFileDialog::getOpenFileName(parent, QString(), initialFolder);
 }
 
+QString chooseFileToSave(QWidget* parent, const QString& suggestedPath, const QString& filter)
+{
+    if (chooser())
+        return chooser()(suggestedPath);
+    return QFileDialog::getSaveFileName(parent, QString(), suggestedPath, filter);
+}
+
 void setFileChooser(FileChooser replacement)
 {
     chooser() = std::move(replacement);

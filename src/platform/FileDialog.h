@@ -6,14 +6,19 @@
 
 class QWidget;
 
-// The system's file-open dialog, behind a seam tests answer instead of a user.
+// The system's file dialogs, behind a seam tests answer instead of a user.
 namespace platform {
 
 // Full path of the file picked, "" when the dialog was cancelled.
 QString chooseFileToOpen(QWidget* parent, const QString& initialFolder);
 
-// Replaces the dialog until reset with an empty function.
-using FileChooser = std::function<QString(const QString& initialFolder)>;
+// Full path to save to, "" when the dialog was cancelled. `suggestedPath`
+// names the folder and file offered; `filter` the file types listed.
+QString chooseFileToSave(QWidget* parent, const QString& suggestedPath, const QString& filter);
+
+// Replaces both dialogs until reset with an empty function; it is given the
+// initial folder, or the suggested path of a save.
+using FileChooser = std::function<QString(const QString& initialPath)>;
 void setFileChooser(FileChooser chooser);
 
 // The program file the network setup looks for on a student computer:

@@ -43,6 +43,10 @@ inline QString networkMap()
 {
     return QStringLiteral("net.ini");
 }
+inline QString resultsHistory()
+{
+    return QStringLiteral("jpg\\7_12.jpg");
+}
 
 // A question bank named by the catalogue, and a question's picture by its name.
 inline QString questionBank(const QString& bankFile)

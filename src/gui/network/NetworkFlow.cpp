@@ -5,6 +5,7 @@
 #include "gui/network/ComputerCountWindow.h"
 #include "gui/network/ComputerSetupWindow.h"
 #include "gui/network/NetworkConsoleWindow.h"
+#include "gui/network/ResultsReportWindow.h"
 #include "gui/network/SetupWalkWindow.h"
 #include "gui/network/UserPickerWindow.h"
 #include "gui/network/WatchWindow.h"
@@ -17,8 +18,8 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 
 NetworkFlow::~NetworkFlow()
 {
-    for (QWidget* window :
-        std::initializer_list<QWidget*>{settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             report_, settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
 
@@ -37,7 +38,7 @@ void NetworkFlow::openConsole()
     connect(console_, &NetworkConsoleWindow::setupRequested, this, &NetworkFlow::openSetup);
     connect(console_, &NetworkConsoleWindow::watchRequested, this, &NetworkFlow::openPicker);
     connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
-    connect(console_, &NetworkConsoleWindow::reportRequested, this, [this] { emit reportRequested(console_); });
+    connect(console_, &NetworkConsoleWindow::reportRequested, this, &NetworkFlow::openReport);
     connect(console_, &NetworkConsoleWindow::remoteAdministrationRequested, this,
         [this] { emit remoteAdministrationRequested(console_); });
     connect(console_, &NetworkConsoleWindow::closed, this, [this] {
@@ -151,4 +152,18 @@ void NetworkFlow::openWatch()
         showConsole();
     });
     watch_->open();
+}
+
+void NetworkFlow::openReport()
+{
+    delete report_.data();
+    report_ = new ResultsReportWindow(context_);
+    connect(report_, &ResultsReportWindow::historyRequested, this, [this] { emit resultsHistoryRequested(report_); });
+    connect(report_, &ResultsReportWindow::closed, this, [this] {
+        report_->deleteLater();
+        showConsole();
+    });
+    report_->open();
+    if (console_)
+        console_->hide();
 }

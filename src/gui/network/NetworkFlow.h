@@ -9,6 +9,7 @@ class AdditionalSettingsWindow;
 class ComputerCountWindow;
 class ComputerSetupWindow;
 class NetworkConsoleWindow;
+class ResultsReportWindow;
 class SetupWalkWindow;
 class UserPickerWindow;
 class WatchWindow;
@@ -34,7 +35,9 @@ signals:
     void administrationRequested();
     // The console's help button: the help window shows the network help over it.
     void consoleHelpRequested(QWidget* console);
-    void reportRequested(QWidget* console);
+    // The results report's history button: the help window shows the
+    // history's viewing copy and returns to the report.
+    void resultsHistoryRequested(QWidget* report);
     void remoteAdministrationRequested(QWidget* console);
 
 private:
@@ -45,6 +48,7 @@ private:
     void closeCountStep();
     void openPicker();
     void openWatch();
+    void openReport();
     void showConsole();
 
     NetworkContext context_;
@@ -54,6 +58,7 @@ private:
     QPointer<ComputerSetupWindow> computerSetup_;
     QPointer<UserPickerWindow> picker_;
     QPointer<WatchWindow> watch_;
+    QPointer<ResultsReportWindow> report_;
     QPointer<AdditionalSettingsWindow> settings_;
     bool refreshWasOn_ = false; // the console's refresh when the walk began
 };

@@ -1,6 +1,7 @@
 #include "gui/reader/HelpWindow.h"
 
 #include "core/common/DataFiles.h"
+#include "gui/common/FixedFont.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
@@ -44,6 +45,8 @@ HelpWindow::HelpWindow(const ReaderContext& context, Document document)
 
     browser_ = new CourseBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser2"));
+    if (document == Document::ResultsHistory)
+        browser_->setFont(fixedFont()); // its report lines are laid out in fixed columns
     returnButton_ = new SkinButton(
         context_.app.skinFolder(), QStringLiteral("help"), QStringLiteral("return"), QStringLiteral("Вернуться"), this);
     returnButton_->setObjectName(QStringLiteral("Комманда1"));

@@ -36,6 +36,8 @@ Navigator::Navigator(AppState& state, AppContext& app)
     connect(network_, &NetworkFlow::administrationRequested, adminFlow_, &AdminFlow::showAdministration);
     connect(network_, &NetworkFlow::consoleHelpRequested, this,
         [this](QWidget* console) { readerFlow_->openConsoleHelp(console); });
+    connect(network_, &NetworkFlow::resultsHistoryRequested, this,
+        [this](QWidget* report) { readerFlow_->openResultsHistory(report); });
 }
 
 Navigator::~Navigator()
