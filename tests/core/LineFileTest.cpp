@@ -75,18 +75,17 @@ TEST(Cp1251, RoundTripsCyrillicAndMarksWhatItCannotHold)
     EXPECT_FALSE(lossless);
 }
 
-TEST(Cp1251, EveryByteButTheUnassignedOneSurvivesARewrite)
+TEST(Cp1251, EveryByteSurvivesARewrite)
 {
-    QByteArray assigned;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte != 0x98)
-            assigned.append(static_cast<char>(byte));
-    }
+    QByteArray every;
+    for (int byte = 0; byte < 256; ++byte)
+        every.append(static_cast<char>(byte));
     bool lossless = false;
-    EXPECT_EQ(cp1251::encode(cp1251::decode(assigned), &lossless), assigned);
+    EXPECT_EQ(cp1251::encode(cp1251::decode(every), &lossless), every);
     EXPECT_TRUE(lossless);
     EXPECT_EQ(cp1251::decode(QByteArray("\0", 1)), QString(QChar(0)));
-    EXPECT_EQ(cp1251::decode("\x98"), QString(QChar::ReplacementCharacter));
+    // The byte without a character is a control character in memory, not a replacement sign.
+    EXPECT_EQ(cp1251::decode("\x98"), QString(QChar(0x0098)));
 }
 
 TEST(LineFile, ReadsAnyLineEndAndWritesCrLf)

@@ -142,11 +142,12 @@ private slots:
         QCOMPARE(label("m12")->palette().color(QPalette::WindowText), QColor(192, 192, 0));
         QCOMPARE(label("m13")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 
-        // No mark in a slot never leaves the previous user's word behind.
+        // A value that is no grade (" 7 ") leaves the label as it was; no mark empties it.
         chooseNext(list(3));
         QCOMPARE(list(1)->currentText(), QString("Сидоров"));
-        QCOMPARE(label("m10")->text(), QString());
+        QCOMPARE(label("m10")->text(), QString("неуд."));
         QCOMPARE(label("m11")->text(), QString("удовл."));
+        QCOMPARE(label("m12")->text(), QString());
     }
 
     void browseAndEditStatesShowTheirOwnControls()

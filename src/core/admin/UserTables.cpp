@@ -14,8 +14,12 @@ MarkCaption captionOf(const Mark& mark)
         QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
     MarkCaption caption;
     const QString value = mark.scoreText();
-    if (!kGrades.contains(value))
+    if (value.isEmpty() || value == QLatin1String("0"))
         return caption;
+    if (!kGrades.contains(value)) {
+        caption.keepsText = true;
+        return caption;
+    }
     const MarkLook look = markLook(value.toInt());
     caption.text = look.word;
     caption.colour = look.rgb ? MarkCaption::Colour::Fixed : MarkCaption::Colour::ButtonText;

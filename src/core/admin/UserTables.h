@@ -46,10 +46,11 @@ struct MarkCaption {
 
     QString text;
     Colour colour = Colour::Unchanged;
-    unsigned rgb = 0; // Colour::Fixed: 0xRRGGBB
+    unsigned rgb = 0;       // Colour::Fixed: 0xRRGGBB
+    bool keepsText = false; // the label keeps whatever it shows, `text` aside
 };
 
 // The captions of mark slots 1 to 6 (element 0 is slot 1): the grade's word
-// and colour for 2 to 5. Any other value, also one that is no mark at all,
-// empties the caption, so that no other user's word stays on the label.
+// and colour for 2 to 5, an empty caption for no mark (never set, or 0). Any
+// other value is no grade the label could name: it keeps what it showed.
 std::array<MarkCaption, 6> userMarkCaptions(const UserRecord& record);

@@ -347,6 +347,8 @@ void AdministrationWindow::showUserMarks()
     const std::array<MarkCaption, 6> captions = userMarkCaptions(tables_.base.record(selected_.record));
     for (std::size_t i = 0; i < markLabels_.size(); ++i) {
         QLabel* label = markLabels_[i];
+        if (captions[i].keepsText)
+            continue;
         label->setText(captions[i].text);
         switch (captions[i].colour) {
         case MarkCaption::Colour::Unchanged:
