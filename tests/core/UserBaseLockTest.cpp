@@ -142,6 +142,42 @@ TEST(UserBaseLock, ASecondWriterWaitsForTheFirst)
     EXPECT_EQ(base.data.readLines(kBase)[48 + 11], QStringLiteral("5"));
 }
 
+TEST(UserBaseLock, TheWaitPassesInShortStepsTheWaiterLetsPass)
+{
+    const struct {
+        const char* name;
+        int releasedAfterStep; // 0: never
+        bool stored;
+        int steps;
+    } cases[] = {
+        {"the other writer finishes during the third step", 3, true, 3},
+        {"the other writer holds on for the whole wait", 0, false, 50},
+    };
+    for (const auto& c : cases) {
+        Base base;
+        QLockFile other(base.lockPath());
+        ASSERT_TRUE(other.lock());
+        int busy = 0;
+        int steps = 0;
+        std::chrono::milliseconds waited{0};
+        int over = 0;
+        UserBaseLock lock{5s, 20s, [&] { ++busy; }, [&] { ++over; }};
+        lock.pause = [&](std::chrono::milliseconds step) {
+            EXPECT_LE(step, 100ms) << c.name; // short enough for a window to stay answering
+            waited += step;
+            if (++steps == c.releasedAfterStep)
+                other.unlock();
+        };
+        const Status stored = writeBackScores({base.path(), lock}, oleg(), {1});
+        EXPECT_EQ(stored.ok(), c.stored) << c.name;
+        EXPECT_EQ(busy, 1) << c.name;
+        EXPECT_EQ(over, 1) << c.name;
+        EXPECT_EQ(steps, c.steps) << c.name;
+        EXPECT_LE(waited, 5s) << c.name;
+        EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.stored) << c.name;
+    }
+}
+
 TEST(UserBaseLock, AnAbandonedLockIsTakenOver)
 {
     const qint64 alive = QCoreApplication::applicationPid();

@@ -19,6 +19,8 @@ GuiTestKit::GuiTestKit()
         answer(dialog);
         return dialog.result();
     };
+    // Waits in steps pass no real time; the windows still get their events.
+    context->letTimePass = [](std::chrono::milliseconds) { QCoreApplication::processEvents(); };
 }
 
 void clickOn(QWidget* widget)

@@ -27,7 +27,27 @@ MarkCaption captionOf(const Mark& mark)
     return caption;
 }
 
+bool holds(const UserRecord& record, const SelectedUser& selected)
+{
+    return record.second == selected.surname && record.first == selected.firstName && record.pass == selected.password;
+}
+
 } // namespace
+
+int placeOf(const UserBase& base, const SelectedUser& selected)
+{
+    if (selected.record >= 1 && selected.record <= base.count() && holds(base.record(selected.record), selected))
+        return selected.record;
+    int found = 0;
+    for (int index = 1; index <= base.count(); ++index) {
+        if (!holds(base.record(index), selected))
+            continue;
+        if (found != 0)
+            return 0;
+        found = index;
+    }
+    return found;
+}
 
 bool SelectedUser::isAdministrator() const
 {
@@ -72,6 +92,14 @@ SelectedUser UserTables::userAt(int position) const
 {
     const UserRecord& record = base.record(position + 1);
     return {position + 1, record.second, record.first, record.pass};
+}
+
+std::optional<int> UserTables::positionOf(const SelectedUser& selected) const
+{
+    const int place = placeOf(base, selected);
+    if (place < 1 || place > listedCount())
+        return std::nullopt;
+    return place - 1;
 }
 
 UserTables loadUserTables(const QString& userBasePath)

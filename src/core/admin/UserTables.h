@@ -23,6 +23,11 @@ struct SelectedUser {
     bool operator==(const SelectedUser&) const = default;
 };
 
+// The selected user's record in `base` as it is now: his listed place while
+// that still holds the listed values, otherwise the one record that does
+// (others were removed before it meanwhile); 0 when there is none, or several.
+int placeOf(const UserBase& base, const SelectedUser& selected);
+
 // A user base as the administration window lists it: one entry per record
 // read, in file order, except the last one read (the spare).
 struct UserTables {
@@ -36,6 +41,8 @@ struct UserTables {
     QStringList firstNames() const;          // second list
     QStringList passwords() const;           // third list
     SelectedUser userAt(int position) const; // 0-based list position
+    // Where a user selected in earlier tables is listed now; nullopt when he is gone.
+    std::optional<int> positionOf(const SelectedUser& selected) const;
 };
 
 UserTables loadUserTables(const QString& userBasePath);
