@@ -18,7 +18,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -327,27 +326,15 @@ private slots:
         clickOn(button("chANge_but"));
         box("txt3")->clear();
         typeInto(box("txt3"), "4321");
-        QLockFile other(kit->data.path(kBase) + ".lck");
-        QVERIFY(other.lock());
-
-        int steps = 0;
-        QString noticeText;
-        kit->context->letTimePass = [&](std::chrono::milliseconds) {
-            QCoreApplication::processEvents();
-            if (++steps == 1) {
-                if (auto* notice = shownWindow<QLabel>("userBaseBusy"))
-                    noticeText = notice->text();
-                // A click on the window meanwhile goes nowhere.
-                QWidget* cancel = button("butCANCEL");
-                QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    cancel->mapTo(window.get(), cancel->rect().center()));
-            }
-            if (steps == 3)
-                other.unlock();
-        };
+        // A click on the window meanwhile goes nowhere.
+        const OtherUserBaseWriter other(*kit, 3, [this] {
+            QWidget* cancel = button("butCANCEL");
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                cancel->mapTo(window.get(), cancel->rect().center()));
+        });
         clickOn(button("butACCEPT"));
-        QCOMPARE(noticeText, userBaseBusyText());
-        QCOMPARE(steps, 3);
+        QCOMPARE(other.noticeShown(), userBaseBusyText());
+        QCOMPARE(other.stepsWaited(), 3);
         QCOMPARE(kit->data.readLines(kBase)[kPetrovPassword], QString("4321"));
         QVERIFY(!shownWindow<QLabel>("userBaseBusy"));
         QVERIFY(!QApplication::overrideCursor());
