@@ -53,7 +53,8 @@ UserSession oleg()
 
 TEST(UnassignedByte, SurvivesEveryRewriteOfTheUserBase)
 {
-    const QByteArray sidorova = withUnassignedBytes(recordLines("Пет#р", "Сидор#ва", "p#1", "1.1.Св#тофор", repeated(" 5 ")));
+    const QByteArray sidorova
+        = withUnassignedBytes(recordLines("Пет#р", "Сидор#ва", "p#1", "1.1.Св#тофор", repeated(" 5 ")));
     const QByteArray administrator = withUnassignedBytes(recordLines("admin", "admin", "ad#min", "", repeated(" 0 ")));
     const struct {
         const char* name;
@@ -63,7 +64,10 @@ TEST(UnassignedByte, SurvivesEveryRewriteOfTheUserBase)
             [](const UserBaseFile& f) {
                 return acceptUserEdit(f, {3, "Лисицын", "Олег", "p2"}, {"Лисицын", "Олег", "new"});
             }},
-        {"deleting another user", [](const UserBaseFile& f) { return deleteSelectedUser(f, {3, "Лисицын", "Олег", "p2"}); }},
+        {"deleting another user",
+            [](const UserBaseFile& f) {
+                return deleteSelectedUser(f, {3, "Лисицын", "Олег", "p2"});
+            }},
         {"a stored mark", [](const UserBaseFile& f) { return writeBackScores(f, oleg(), {1}); }},
         {"a bookmark", [](const UserBaseFile& f) { return writeBackBookmark(f, oleg(), "2.1.Рельсовая цепь"); }},
         {"a registration",

@@ -135,8 +135,8 @@ private slots:
         // Flat in their own background, at either end and beside the text.
         for (int n = 1; n <= 3; ++n) {
             const QImage drawn = list(n)->grab().toImage();
-            for (QPoint at : {QPoint(3, 3), QPoint(drawn.width() / 2, drawn.height() - 4),
-                     QPoint(drawn.width() - 4, 3), QPoint(drawn.width() - 20, drawn.height() / 2)})
+            for (QPoint at : {QPoint(3, 3), QPoint(drawn.width() / 2, drawn.height() - 4), QPoint(drawn.width() - 4, 3),
+                     QPoint(drawn.width() - 20, drawn.height() / 2)})
                 QCOMPARE(drawn.pixelColor(at), QColor(54, 61, 69));
         }
         QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Петров", "Сидоров", ""}));

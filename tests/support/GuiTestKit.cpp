@@ -30,18 +30,18 @@ OtherUserBaseWriter::OtherUserBaseWriter(GuiTestKit& kit, int steps, std::functi
 {
     if (!lock_->lock())
         qWarning("the other writer could not take the lock");
-    kit.context->letTimePass = [lock = lock_, waited = stepsWaited_, notice = noticeShown_, steps,
-                                   duringWait](std::chrono::milliseconds) {
-        QCoreApplication::processEvents();
-        if (++*waited == 1) {
-            if (auto* shown = shownWindow<QLabel>(QStringLiteral("userBaseBusy")))
-                *notice = shown->text();
-            if (duringWait)
-                duringWait();
-        }
-        if (*waited == steps)
-            lock->unlock();
-    };
+    kit.context->letTimePass
+        = [lock = lock_, waited = stepsWaited_, notice = noticeShown_, steps, duringWait](std::chrono::milliseconds) {
+              QCoreApplication::processEvents();
+              if (++*waited == 1) {
+                  if (auto* shown = shownWindow<QLabel>(QStringLiteral("userBaseBusy")))
+                      *notice = shown->text();
+                  if (duringWait)
+                      duringWait();
+              }
+              if (*waited == steps)
+                  lock->unlock();
+          };
 }
 
 void clickOn(QWidget* widget)

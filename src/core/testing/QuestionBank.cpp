@@ -126,7 +126,9 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
         return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
     if (expect_ == Expect::Value) {
         return refuse(bank,
-            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.").arg(fileName).arg(keyLine_));
+            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.")
+                .arg(fileName)
+                .arg(keyLine_));
     }
     std::size_t count = 0;
     while (count < questions_.size() && !questions_[count].text.isEmpty())

@@ -177,11 +177,12 @@ void AdministrationWindow::buildLists()
     const std::array<QString, 3> headers{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Пароль")};
     // With a border of its own the box is drawn flat in its background;
     // without one the platform style paints its bevelled gradient over it.
-    const QString listStyle = QStringLiteral("QComboBox{background:%1;color:%2;border:1px solid #808080;padding-left:3px;}"
-                                             "QComboBox::drop-down{border:none;width:18px;}"
-                                             "QComboBox QAbstractItemView{background:%1;color:%2;"
-                                             "selection-background-color:#5a6673;selection-color:%2;}")
-                                  .arg(kListBackground.name(), kListText.name());
+    const QString listStyle
+        = QStringLiteral("QComboBox{background:%1;color:%2;border:1px solid #808080;padding-left:3px;}"
+                         "QComboBox::drop-down{border:none;width:18px;}"
+                         "QComboBox QAbstractItemView{background:%1;color:%2;"
+                         "selection-background-color:#5a6673;selection-color:%2;}")
+              .arg(kListBackground.name(), kListText.name());
 
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         auto* list = new UserList(this);

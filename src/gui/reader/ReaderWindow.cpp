@@ -159,7 +159,8 @@ void ReaderWindow::step(bool forward)
 void ReaderWindow::bookmarkThisPage()
 {
     const QString page = context_.reader.currentPage;
-    const Status stored = writeBackBookmark(userBaseForWindow(context_.app, context_.app.data().file(datafiles::userBase())), context_.user, page);
+    const Status stored = writeBackBookmark(
+        userBaseForWindow(context_.app, context_.app.data().file(datafiles::userBase())), context_.user, page);
     if (!stored) {
         showWarning(context_.app, stored.failure().describe());
         return;
