@@ -2,20 +2,15 @@
 // must give it back unchanged, also in the values of other users it only
 // carried along.
 
-#include "core/admin/UserEdits.h"
 #include "core/network/NetworkMap.h"
-#include "core/users/Registration.h"
-#include "core/users/UserSession.h"
-#include "core/users/WriteBack.h"
 #include "support/QtPrinters.h"
 #include "support/TempDataFolder.h"
 #include "support/UserBaseLines.h"
-
-#include <QFile>
+#include "support/UserBaseWriters.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <string_view>
 
 using namespace userbaselines;
 
@@ -40,15 +35,6 @@ QByteArray baseBytes()
             recordLines("Олег", "Лисицын", "p2", "", repeated(" 4 ")), recordLines("", "", "", "", repeated(" 0 "))}));
 }
 
-UserSession oleg()
-{
-    UserSession user;
-    user.firstName = "Олег";
-    user.surname = "Лисицын";
-    user.scores[1] = "3";
-    return user;
-}
-
 } // namespace
 
 TEST(UnassignedByte, SurvivesEveryRewriteOfTheUserBase)
@@ -56,41 +42,16 @@ TEST(UnassignedByte, SurvivesEveryRewriteOfTheUserBase)
     const QByteArray sidorova
         = withUnassignedBytes(recordLines("Пет#р", "Сидор#ва", "p#1", "1.1.Св#тофор", repeated(" 5 ")));
     const QByteArray administrator = withUnassignedBytes(recordLines("admin", "admin", "ad#min", "", repeated(" 0 ")));
-    const struct {
-        const char* name;
-        std::function<Status(const UserBaseFile&)> write;
-    } writers[] = {
-        {"an administrator's edit of another user",
-            [](const UserBaseFile& f) {
-                return acceptUserEdit(f, {3, "Лисицын", "Олег", "p2"}, {"Лисицын", "Олег", "new"});
-            }},
-        {"deleting another user",
-            [](const UserBaseFile& f) {
-                return deleteSelectedUser(f, {3, "Лисицын", "Олег", "p2"});
-            }},
-        {"a stored mark", [](const UserBaseFile& f) { return writeBackScores(f, oleg(), {1}); }},
-        {"a bookmark", [](const UserBaseFile& f) { return writeBackBookmark(f, oleg(), "2.1.Рельсовая цепь"); }},
-        {"a registration",
-            [](const UserBaseFile& f) {
-                const Result<UserRecord> registered = registerUser(f, f.path + ".new", "Пётр", "Сидоров", "1");
-                return registered.ok() ? Status() : Status(registered.failure());
-            }},
-    };
-    for (const auto& writer : writers) {
+    for (const UserBaseWriter& writer : everyUserBaseWriter({3, "Лисицын", "Олег", "p2"})) {
         TempDataFolder data;
         data.writeBytes(kBase, baseBytes());
         ASSERT_TRUE(writer.write(data.path(kBase)).ok()) << writer.name;
         const QByteArray after = data.readBytes(kBase);
-        EXPECT_TRUE(after.contains(sidorova)) << writer.name;
         EXPECT_TRUE(after.contains(administrator)) << writer.name;
         EXPECT_FALSE(after.contains('?')) << writer.name;
+        if (std::string_view(writer.name) != "clear") // which keeps the administrator alone
+            EXPECT_TRUE(after.contains(sidorova)) << writer.name;
     }
-
-    // Clearing keeps the administrator's record exactly.
-    TempDataFolder data;
-    data.writeBytes(kBase, baseBytes());
-    ASSERT_TRUE(clearAllUsers(data.path(kBase)).ok());
-    EXPECT_TRUE(data.readBytes(kBase).contains(administrator));
 }
 
 TEST(UnassignedByte, SurvivesSavingTheNetworkSetup)

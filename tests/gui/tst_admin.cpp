@@ -46,6 +46,13 @@ void typeInto(QLineEdit* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Empties the box and types the text key by key.
+void retype(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    typeInto(box, text);
+}
+
 // A click on the option's own circle: the button may be wider than what it draws.
 void clickOption(QRadioButton* option)
 {
@@ -224,8 +231,7 @@ private slots:
         QTest::keyClick(box("txt3"), Qt::Key_Return);
         QCOMPARE(window->focusWidget(), box("txt3"));
 
-        box("txt3")->clear();
-        typeInto(box("txt3"), " секрет ");
+        retype(box("txt3"), " секрет ");
         clickOn(button("butACCEPT"));
         QVERIFY(!box("txt1")->isVisible());
         QVERIFY(box("txt1")->isEnabled()); // the next user's names can be edited again
@@ -239,8 +245,7 @@ private slots:
         openWindow();
         chooseNext(list(1));
         clickOn(button("chANge_but"));
-        box("txt1")->clear();
-        typeInto(box("txt1"), "   ");
+        retype(box("txt1"), "   ");
         clickOn(button("butACCEPT"));
         QCOMPARE(label("m18")->text(), QString("Все поля должны быть заполнены, не применяйте пробелы."));
         QVERIFY(box("txt1")->isVisible());
@@ -264,8 +269,7 @@ private slots:
         clickOn(button("chANge_but"));
         // Meanwhile another program gives Петров another password.
         kit->data.writeLines(kBase, sampleBaseWith(kPetrovPassword, "9999"));
-        box("txt3")->clear();
-        typeInto(box("txt3"), "4321");
+        retype(box("txt3"), "4321");
         QString told;
         kit->answerNextModal([&](QDialog& dialog) { told = child<QLabel>(&dialog, "lab_info")->text(); });
         clickOn(button("butACCEPT"));
@@ -277,8 +281,7 @@ private slots:
         chooseNext(list(1));
         clickOn(button("chANge_but"));
         QCOMPARE(box("txt3")->text(), QString("9999"));
-        box("txt3")->clear();
-        typeInto(box("txt3"), "4321");
+        retype(box("txt3"), "4321");
         clickOn(button("butACCEPT"));
         QVERIFY(!box("txt1")->isVisible());
         QCOMPARE(kit->data.readLines(kBase)[kPetrovPassword], QString("4321"));
@@ -293,8 +296,7 @@ private slots:
         QStringList registered = sampleBaseWith(kFourthFirst, "Иван");
         registered[kFourthSecond] = "Козлов";
         kit->data.writeLines(kBase, registered);
-        box("txt1")->clear();
-        typeInto(box("txt1"), "Козлов");
+        retype(box("txt1"), "Козлов");
         clickOn(button("butACCEPT"));
         QCOMPARE(label("m18")->text(), QString("Пользователь с такой фамилией и именем уже существует!"));
         QVERIFY(box("txt1")->isVisible());
@@ -312,8 +314,7 @@ private slots:
         QCOMPARE(kit->data.readLines(kBase), changed);
 
         clickOn(button("chANge_but"));
-        box("txt1")->clear();
-        typeInto(box("txt1"), "Кузнецов");
+        retype(box("txt1"), "Кузнецов");
         clickOn(button("butACCEPT"));
         QVERIFY(!box("txt1")->isVisible());
         QCOMPARE(kit->data.readLines(kBase).mid(2 + 48, 4), (QStringList{"first", "Иван", "second", "Кузнецов"}));
@@ -324,8 +325,7 @@ private slots:
         openWindow();
         chooseNext(list(1));
         clickOn(button("chANge_but"));
-        box("txt3")->clear();
-        typeInto(box("txt3"), "4321");
+        retype(box("txt3"), "4321");
         // A click on the window meanwhile goes nowhere.
         const OtherUserBaseWriter other(*kit, 3, [this] {
             QWidget* cancel = button("butCANCEL");
