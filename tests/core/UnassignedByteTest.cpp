@@ -49,8 +49,9 @@ TEST(UnassignedByte, SurvivesEveryRewriteOfTheUserBase)
         const QByteArray after = data.readBytes(kBase);
         EXPECT_TRUE(after.contains(administrator)) << writer.name;
         EXPECT_FALSE(after.contains('?')) << writer.name;
-        if (std::string_view(writer.name) != "clear") // which keeps the administrator alone
+        if (std::string_view(writer.name) != "clear") { // which keeps the administrator alone
             EXPECT_TRUE(after.contains(sidorova)) << writer.name;
+        }
     }
 }
 
