@@ -16,8 +16,4 @@ QString chooseFileToOpen(QWidget* parent, const QString& initialFolder);
 using FileChooser = std::function<QString(const QString& initialFolder)>;
 void setFileChooser(FileChooser chooser);
 
-// The program file the network setup looks for on a student computer:
-// "Lumora.exe" on Windows, the executable's own name elsewhere.
-QString programFileName();
-
 } // namespace platform
