@@ -460,6 +460,13 @@ void NetworkWindowsTest::rowsFollowTheComputers()
     QCOMPARE(row(0), (QStringList{"№1", "Петров", "4/10", "3/10", "4", ""}));
     QCOMPARE(row(1), (QStringList{"№2", "", "1/100", "", "", ""}));
 
+    // A file far longer than any live file is not read: the row stays.
+    room.writeLines(1, datafiles::liveTestState(),
+        {QStringLiteral("second"), QStringLiteral("Огромный"), QString(2 * 1024 * 1024, QLatin1Char(' '))});
+    console->refreshTick();
+    QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
+    QCOMPARE(row(0), (QStringList{"№1", "Петров", "4/10", "3/10", "4", ""}));
+
     // Hints on the status bar.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(child<QPushButton>(console, QStringLiteral("btnEXIT")), &enter);

@@ -40,14 +40,6 @@ QString keptMark(const QString& mark)
 
 } // namespace
 
-std::optional<QByteArray> readRemoteFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
 remote::Reply readLiveFile(const QString& path)
 {
     QFile file(path);

@@ -41,9 +41,6 @@ struct LiveContact {
 using LiveTable = std::array<LiveValues, NetworkMap::kMaxComputers + 1>;
 using ContactTable = std::array<LiveContact, NetworkMap::kMaxComputers + 1>;
 
-// Reads a file of another computer; nothing when it cannot be opened.
-std::optional<QByteArray> readRemoteFile(const QString& path);
-
 // Live files hold a few kilobytes: one longer than this is no live file, and
 // reading it whole on every poll would only fill the teacher's memory.
 constexpr qint64 kLiveFileLimit = 1024 * 1024;

@@ -105,7 +105,7 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     connect(refreshTimer_, &QTimer::timeout, this, &NetworkConsoleWindow::refreshTick);
     connect(watcherTimer_, &QTimer::timeout, this, &NetworkConsoleWindow::watcherTick);
 
-    useRemoteReads(readRemoteFile, remote::kDefaultTimeout);
+    useRemoteReads(readLiveFile, remote::kDefaultTimeout);
 
     connect(previousButton_, &QPushButton::clicked, this, [this] { turnPage(false); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { turnPage(true); });

@@ -94,7 +94,7 @@ private:
     NetworkContext context_;
     ConsolePaging paging_;
     ComputerPoller* poller_ = nullptr;
-    RemoteFileReader reader_ = readRemoteFile;
+    RemoteFileReader reader_ = readLiveFile;
     std::array<Row, kRows> rows_{};
     QPushButton* previousButton_;
     QPushButton* nextButton_;
