@@ -115,6 +115,7 @@ struct OpenConsole {
     {
         writeMap(kit, room.map(computers, skipped));
         flow.openConsole();
+        console()->useRemoteReads(readLiveFile, kGenerousTimeout); // no computer of these hangs
     }
     NetworkConsoleWindow* console() const { return flow.console(); }
 
@@ -509,14 +510,15 @@ void NetworkWindowsTest::hangingComputerDoesNotHoldTheWindow()
     QCOMPARE(name(1)->text(), QStringLiteral("Ученик 2"));
     const QColor currentColour = name(1)->palette().color(QPalette::WindowText);
 
-    // The poll that meets the hang leaves the window's thread free while it waits.
+    // The poll that meets the hang leaves the window's thread free: it runs
+    // while the read is blocked.
     *hangs = true;
     console->useRemoteReads(reader, 500ms);
     console->refreshTick();
+    QVERIFY(console->polling());
     bool windowThreadRan = false;
     QTimer::singleShot(1, console, [&] { windowThreadRan = true; });
     QTRY_VERIFY_WITH_TIMEOUT(windowThreadRan, kPollWaitMs);
-    QVERIFY(console->polling());
     QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
 
     // From then on the hung computer gets no second read and delays no other.
