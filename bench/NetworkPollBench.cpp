@@ -44,8 +44,9 @@ static void PollFortyFiveLocalComputers(benchmark::State& state)
     QTemporaryDir dir;
     const NetworkMap map = classroomOf45(dir);
     LiveTable live;
+    ContactTable contacts;
     for (auto _ : state) {
-        applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map)), live);
+        applyLiveStates(map, remote::runBatchAndWait(liveStateTasks(map)), live, contacts, PollClock::now());
         benchmark::DoNotOptimize(live[45].curr);
     }
     state.counters["computers_read"] = static_cast<double>(
@@ -71,16 +72,17 @@ static void CallerThreadDuringAPollWithTenHungComputers(benchmark::State& state)
     const RemoteFileReader reader = [released, hungFolders](const QString& path) {
         if (std::any_of(hungFolders.begin(), hungFolders.end(), [&](const QString& f) { return path.startsWith(f); }))
             released.wait();
-        return readRemoteFile(path);
+        return readLiveFile(path);
     };
 
     ComputerPoller poller(std::chrono::milliseconds(200));
     LiveTable live;
+    ContactTable contacts;
     double worstLateness = 0;
     for (auto _ : state) {
         QEventLoop loop;
         QObject::connect(&poller, &ComputerPoller::finished, &loop, [&](const QList<remote::Result>& results) {
-            applyLiveStates(map, results, live);
+            applyLiveStates(map, results, live, contacts, PollClock::now());
             loop.quit();
         });
         QElapsedTimer clock;

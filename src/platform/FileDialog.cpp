@@ -33,13 +33,4 @@ void setFileChooser(FileChooser replacement)
     chooser() = std::move(replacement);
 }
 
-QString programFileName()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("Lumora.exe");
-#else
-    return QStringLiteral("Lumora");
-#endif
-}
-
 } // namespace platform

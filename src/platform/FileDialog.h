@@ -21,8 +21,4 @@ QString chooseFileToSave(QWidget* parent, const QString& suggestedPath, const QS
 using FileChooser = std::function<QString(const QString& initialPath)>;
 void setFileChooser(FileChooser chooser);
 
-// The program file the network setup looks for on a student computer:
-// "Lumora.exe" on Windows, the executable's own name elsewhere.
-QString programFileName();
-
 } // namespace platform

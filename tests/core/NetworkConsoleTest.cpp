@@ -4,9 +4,15 @@
 #include "core/network/RemoteBatch.h"
 #include "support/Classroom.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+using namespace std::chrono_literals;
+
 namespace {
+
+const PollClock::time_point kT0{1000s};
 
 LiveValues someoneElse()
 {
@@ -58,6 +64,7 @@ TEST(ConsolePoll, EachSituationOfAComputer)
     NetworkMap map = room.map(5, {2});
 
     LiveTable live;
+    ContactTable contacts;
     for (int n = 1; n <= 6; ++n)
         live[n] = someoneElse();
     const QList<remote::Result> results = remote::runBatchAndWait(liveStateTasks(map));
@@ -65,10 +72,10 @@ TEST(ConsolePoll, EachSituationOfAComputer)
     NetworkMap changedMeanwhile = map;
     changedMeanwhile.folders[1] = room.folder(7);
     LiveTable untouched = live;
-    applyLiveStates(changedMeanwhile, results, untouched);
+    applyLiveStates(changedMeanwhile, results, untouched, contacts, kT0);
     EXPECT_EQ(untouched[1], someoneElse()); // read from a folder no longer its own
 
-    applyLiveStates(map, results, live);
+    applyLiveStates(map, results, live, contacts, kT0);
 
     EXPECT_EQ(live[1].second, "Иванов");
     EXPECT_EQ(live[2], someoneElse()); // skipped: never read
@@ -77,6 +84,81 @@ TEST(ConsolePoll, EachSituationOfAComputer)
     EXPECT_EQ(live[5], LiveValues{});  // no file
     EXPECT_EQ(live[6], someoneElse()); // beyond the count
     EXPECT_TRUE(room.readLines(1, "curr_test.ini") == liveState("Иванов", 10, 4, 3, 0)); // only read
+}
+
+// A slow share is not a computer switched off: what each kind of poll result
+// does to the values and to how current they are.
+TEST(ConsolePoll, SlowIsNotSwitchedOff)
+{
+    const LiveContact never;
+    const LiveContact answered{kT0, false};
+    const LiveContact late{kT0, true};
+    const PollClock::time_point now = kT0 + 5s;
+    const LiveContact answeredNow{now, false};
+    const LiveValues fromFile{"Иван", "Иванов", "Светофоры", "10", "4", "3", ""};
+    const struct {
+        const char* name;
+        LiveContact before;
+        remote::Outcome outcome;
+        LiveValues values; // starting from someoneElse()
+        LiveContact after;
+    } cases[] = {
+        {"answers", answered, remote::Outcome::Answered, fromFile, answeredNow},
+        {"answers again after being late", late, remote::Outcome::Answered, fromFile, answeredNow},
+        {"fails: switched off, folder or file gone", late, remote::Outcome::Failed, {}, never},
+        {"times out after an answer: kept, late", answered, remote::Outcome::NoAnswer, someoneElse(), late},
+        {"still times out: the last answer stays the one shown", late, remote::Outcome::NoAnswer, someoneElse(), late},
+        {"times out, no answer since it failed: nothing to keep", never, remote::Outcome::NoAnswer, {}, never},
+        {"an unreadable file keeps the values", answered, remote::Outcome::Unreadable, someoneElse(), answered},
+    };
+    const NetworkMap map = Classroom().map(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveTable live;
+        ContactTable contacts;
+        live[1] = someoneElse();
+        contacts[1] = c.before;
+        const QByteArray file = linefile::encode(liveState("Иванов", 10, 4, 3, 0));
+        applyLiveStates(map, {{1, c.outcome, file, map.folder(1)}}, live, contacts, now);
+        EXPECT_EQ(live[1], c.values);
+        EXPECT_EQ(contacts[1], c.after);
+    }
+}
+
+TEST(ConsolePoll, LiveFilesAreReadUpToALimit)
+{
+    Classroom room;
+    room.install(1);
+    const QString path = room.path(1, "curr_test.ini");
+    const struct {
+        qint64 size; // -1: no file
+        remote::Outcome outcome;
+    } cases[] = {
+        {-1, remote::Outcome::Failed},
+        {0, remote::Outcome::Answered},
+        {kLiveFileLimit, remote::Outcome::Answered},
+        {kLiveFileLimit + 1, remote::Outcome::Unreadable},
+        {10 * kLiveFileLimit, remote::Outcome::Unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        QFile::remove(path);
+        if (c.size >= 0) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(c.size));
+        }
+        const remote::Reply reply = readLiveFile(path);
+        EXPECT_EQ(reply.outcome, c.outcome);
+        EXPECT_EQ(reply.content.size(), c.outcome == remote::Outcome::Answered ? c.size : 0);
+    }
+
+    // A huge file leaves the values as they were, current or not.
+    LiveTable live;
+    ContactTable contacts;
+    live[1] = someoneElse();
+    applyLiveStates(room.map(1), remote::runBatchAndWait(liveStateTasks(room.map(1))), live, contacts, kT0);
+    EXPECT_EQ(live[1], someoneElse());
 }
 
 TEST(ConsolePage, RowForEverySituation)
@@ -88,24 +170,26 @@ TEST(ConsolePage, RowForEverySituation)
         QString storedMax;
         QString storedCurr;
     } cases[] = {
-        {"testing", {"Иван", "Иванов", "Т", "10", "4", "3", ""}, {"№7", "Иванов", 10, 4, "3/10", "4", ""}, "10", "4"},
-        {"finished", {"Иван", "Иванов", "Т", "10", "10", "8", "4"}, {"№7", "Иванов", 10, 10, "8/10", "10", "4"}, "10",
-            "10"},
-        {"unreachable, skipped or never read", {}, {"№7", "", 100, 1, "", "", ""}, "100", "1"},
-        {"no max in the file", {"Иван", "Иванов", "Т", "", "", "2", ""}, {"№7", "Иванов", 100, 1, "2/100", "1", ""},
-            "100", "1"},
-        {"a surname is missing", {"Иван", "", "Т", "10", "4", "3", "5"}, {"№7", "", 10, 4, "", "", "5"}, "10", "4"},
-        {"damaged counts", {"Иван", "Иванов", "Т", "-5", "999", "x", ""}, {"№7", "Иванов", 1, 1, "x/-5", "999", ""},
-            "-5", "999"},
-        {"current past max", {"Иван", "Иванов", "Т", "5", "7", "1", ""}, {"№7", "Иванов", 5, 5, "1/5", "7", ""}, "5",
-            "7"},
-        {"current below 1", {"Иван", "Иванов", "Т", "20", "0", "0", ""}, {"№7", "Иванов", 20, 1, "0/20", "0", ""}, "20",
-            "0"},
+        {"testing", {"Иван", "Иванов", "Т", "10", "4", "3", ""}, {"№7", "Иванов", 10, 4, "3/10", "4", "", false, {}},
+            "10", "4"},
+        {"finished", {"Иван", "Иванов", "Т", "10", "10", "8", "4"},
+            {"№7", "Иванов", 10, 10, "8/10", "10", "4", false, {}}, "10", "10"},
+        {"unreachable, skipped or never read", {}, {"№7", "", 100, 1, "", "", "", false, {}}, "100", "1"},
+        {"no max in the file", {"Иван", "Иванов", "Т", "", "", "2", ""},
+            {"№7", "Иванов", 100, 1, "2/100", "1", "", false, {}}, "100", "1"},
+        {"a surname is missing", {"Иван", "", "Т", "10", "4", "3", "5"}, {"№7", "", 10, 4, "", "", "5", false, {}},
+            "10", "4"},
+        {"damaged counts", {"Иван", "Иванов", "Т", "-5", "999", "x", ""},
+            {"№7", "Иванов", 1, 1, "x/-5", "999", "", false, {}}, "-5", "999"},
+        {"current past max", {"Иван", "Иванов", "Т", "5", "7", "1", ""},
+            {"№7", "Иванов", 5, 5, "1/5", "7", "", false, {}}, "5", "7"},
+        {"current below 1", {"Иван", "Иванов", "Т", "20", "0", "0", ""},
+            {"№7", "Иванов", 20, 1, "0/20", "0", "", false, {}}, "20", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LiveValues values = c.values;
-        const ConsoleRow row = consoleRow(7, values);
+        const ConsoleRow row = consoleRow(7, values, LiveContact{kT0, false}, kT0 + 1h);
         EXPECT_EQ(row.number, c.row.number);
         EXPECT_EQ(row.surname, c.row.surname);
         EXPECT_EQ(row.barMaximum, c.row.barMaximum);
@@ -113,9 +197,29 @@ TEST(ConsolePage, RowForEverySituation)
         EXPECT_EQ(row.right, c.row.right);
         EXPECT_EQ(row.current, c.row.current);
         EXPECT_EQ(row.mark, c.row.mark);
+        EXPECT_EQ(row.late, c.row.late);
+        EXPECT_EQ(row.hint, c.row.hint);
         EXPECT_EQ(values.max, c.storedMax);
         EXPECT_EQ(values.curr, c.storedCurr);
     }
+}
+
+TEST(ConsolePage, LateRowKeepsItsValuesAndSaysSinceWhen)
+{
+    LiveValues values{"Иван", "Иванов", "Т", "10", "4", "3", ""};
+    const ConsoleRow row = consoleRow(7, values, LiveContact{kT0, true}, kT0 + 75s);
+    EXPECT_TRUE(row.late);
+    EXPECT_EQ(row.surname, "Иванов");
+    EXPECT_EQ(row.right, "3/10");
+    EXPECT_EQ(row.hint, "Компьютер не ответил вовремя: показано то, что он сообщил 1 мин 15 с назад.");
+
+    const struct {
+        PollClock::duration since;
+        const char* shown;
+    } cases[] = {{0s, "0 с"}, {1500ms, "1 с"}, {59s, "59 с"}, {60s, "1 мин 0 с"}, {3725s, "1 ч 2 мин"}};
+    for (const auto& c : cases)
+        EXPECT_TRUE(lateHint(c.since).contains(QStringLiteral(" %1 назад.").arg(QString::fromUtf8(c.shown))))
+            << c.shown;
 }
 
 TEST(ConsolePage, PagingShowsEveryConfiguredComputer)
@@ -161,7 +265,7 @@ TEST(ConsolePage, PagingShowsEveryConfiguredComputer)
     live[16] = {"Иван", "Иванов", "Т", "10", "4", "3", ""};
     ConsolePaging paging(20);
     paging.next();
-    const QList<ConsoleRow> rows = consolePageRows(paging, live);
+    const QList<ConsoleRow> rows = consolePageRows(paging, live, ContactTable{}, kT0);
     ASSERT_EQ(rows.size(), 15);
     EXPECT_EQ(rows.first().number, "№16");
     EXPECT_EQ(rows.first().surname, "Иванов");

@@ -137,9 +137,14 @@ TEST(NetworkMap, ProgramFolderOnlyForTheWholeProgramFileName)
         {"/mnt/class/pc1/lumora.exe", nullptr},
         {"/mnt/class/pc1/Lumora.exe.bak", nullptr},
         {"", nullptr},
+        // A Linux student computer's program file.
+        {"/mnt/class/pc2/Lumora", "/mnt/class/pc2/"},
+        {"\\\\PC2\\Share\\Lumora", "\\\\PC2\\Share\\"},
+        {"/mnt/class/pc2/lumora", nullptr},
+        {"/mnt/class/pc2/Lumora.sh", nullptr},
     };
     for (const auto& c : cases) {
-        const std::optional<QString> folder = programFolderOf(QString::fromUtf8(c.path), "Lumora.exe");
+        const std::optional<QString> folder = programFolderOf(QString::fromUtf8(c.path));
         ASSERT_EQ(folder.has_value(), c.folder != nullptr) << c.path;
         if (c.folder) {
             EXPECT_EQ(*folder, QString::fromUtf8(c.folder)) << c.path;

@@ -101,28 +101,29 @@ TEST(UserWatch, QuestionTextsAnswerAndMark)
 
     // The previous test's mark, then a new test started on that computer.
     AnswerLog watched;
-    ASSERT_TRUE(userwatch::loadWatchedLog(readOf(logOf(10, 10, 5)), watched));
+    ASSERT_EQ(userwatch::loadWatchedLog(readOf(logOf(10, 10, 5)), watched), userwatch::LogRead::Read);
     EXPECT_EQ(userwatch::watchedQuestion(watched, false, 3, 10).mark, "Оценка:5");
-    ASSERT_TRUE(userwatch::loadWatchedLog(readOf(logOf(12, 1, 0)), watched));
+    ASSERT_EQ(userwatch::loadWatchedLog(readOf(logOf(12, 1, 0)), watched), userwatch::LogRead::Read);
     EXPECT_EQ(userwatch::watchedQuestion(watched, false, 3, 1).mark, "Оценка:");
 }
 
 TEST(UserWatch, LoadingTheLog)
 {
     AnswerLog log;
-    EXPECT_EQ(userwatch::loadWatchedLog(readOf(logOf(10, 4)), log), userwatch::chosenAnswerText());
+    EXPECT_EQ(userwatch::loadWatchedLog(readOf(logOf(10, 4)), log), userwatch::LogRead::Read);
     EXPECT_EQ(userwatch::answeredCount(log), 4);
     EXPECT_EQ(log.second, "Иванов");
 
-    // A log that went away: question texts empty, the rest of the last read stays.
-    EXPECT_EQ(userwatch::loadWatchedLog({1, remote::Outcome::NoAnswer, {}, {}}, log), std::nullopt);
-    EXPECT_EQ(log.entry(2).vop, "");
-    EXPECT_EQ(log.entry(2).tema, "Тема 2");
-    EXPECT_EQ(log.second, "Иванов");
+    // A log gone, not reached in time or unreadable: the last read stays whole.
+    for (const remote::Outcome outcome :
+        {remote::Outcome::Failed, remote::Outcome::NoAnswer, remote::Outcome::Unreadable}) {
+        EXPECT_EQ(userwatch::loadWatchedLog({1, outcome, {}, {}}, log), userwatch::LogRead::Unreadable);
+        EXPECT_EQ(log.entry(2).vop, "Вопрос 2");
+        EXPECT_EQ(userwatch::answeredCount(log), 4);
+    }
 
     // A log reset to "clear": the placeholder question and no navigation.
-    const std::optional<QString> info = userwatch::loadWatchedLog(answeredWith({" clear ", "second", "x"}), log);
-    EXPECT_EQ(info, userwatch::noInformationText());
+    EXPECT_EQ(userwatch::loadWatchedLog(answeredWith({" clear ", "second", "x"}), log), userwatch::LogRead::NoTest);
     EXPECT_EQ(log.second, "Иванов");
     const userwatch::WatchedQuestion view = userwatch::watchedQuestion(log, true, 3, 4);
     EXPECT_TRUE(view.placeholder);
@@ -133,7 +134,8 @@ TEST(UserWatch, LoadingTheLog)
     EXPECT_FALSE(view.previousVisible || view.nextVisible || view.pictureVisible);
 
     // A damaged count cannot take the reader past its 150 entries.
-    EXPECT_TRUE(userwatch::loadWatchedLog(answeredWith({"max", "99999", "tema", "t", "vop", "v"}), log));
+    EXPECT_EQ(userwatch::loadWatchedLog(answeredWith({"max", "99999", "tema", "t", "vop", "v"}), log),
+        userwatch::LogRead::Read);
     EXPECT_EQ(userwatch::answeredCount(log), 1);
 }
 
@@ -163,5 +165,5 @@ TEST(UserWatch, PickerListsComputersWithAnAnswerLog)
 
     AnswerLog log;
     const remote::Task read = userwatch::answerLogRead(map, 12);
-    EXPECT_EQ(userwatch::loadWatchedLog(remote::runBatchAndWait({read}).first(), log), userwatch::noInformationText());
+    EXPECT_EQ(userwatch::loadWatchedLog(remote::runBatchAndWait({read}).first(), log), userwatch::LogRead::NoTest);
 }

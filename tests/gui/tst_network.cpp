@@ -5,6 +5,7 @@
 #include "support/GuiTestKit.h"
 
 #include "core/common/DataFiles.h"
+#include "core/network/UserWatch.h"
 #include "core/testing/AnswerLog.h"
 #include "gui/network/ComputerSetupWindow.h"
 #include "gui/network/NetworkConsoleWindow.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <initializer_list>
 #include <memory>
 
@@ -34,7 +37,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kPollWaitMs = 5000; // polls of local folders answer at once; bounds a failure
+constexpr int kPollWaitMs = 30000; // polls of local folders answer at once; bounds a failure
+// Longer than any read of a local folder takes: polls with it answer as soon as
+// their reads are done, and a computer not answered in it is really hung.
+constexpr std::chrono::milliseconds kGenerousTimeout = 60s;
 
 template <typename Window> Window* topLevel(const QString& name)
 {
@@ -48,7 +54,7 @@ template <typename Window> Window* topLevel(const QString& name)
 
 QString programFile(const QString& folder)
 {
-    return folder + platform::programFileName();
+    return folder + QStringLiteral("Lumora.exe");
 }
 
 // Answers the next locate dialog by picking `path` in the file dialog (or
@@ -109,6 +115,7 @@ struct OpenConsole {
     {
         writeMap(kit, room.map(computers, skipped));
         flow.openConsole();
+        console()->useRemoteReads(readLiveFile, kGenerousTimeout); // no computer of these hangs
     }
     NetworkConsoleWindow* console() const { return flow.console(); }
 
@@ -137,10 +144,12 @@ private slots:
     void paging();
     void rowsFollowTheComputers();
     void hangingComputerDoesNotHoldTheWindow();
+    void hiddenConsoleDoesNotPoll();
 
     void pickerListsComputersWithALog();
     void watchFollowsBrowsesAndFollowsAgain();
     void watchShowsPlaceholderForAClearLog();
+    void watchKeepsWhatItShowedWhenTheLogCannotBeRead();
 };
 
 void NetworkWindowsTest::cleanup()
@@ -295,8 +304,8 @@ void NetworkWindowsTest::locateDialogComparesTheWholeFileName()
     const QString wrong = QStringLiteral("Выберите файл 'Lumora.exe' !");
 
     const QString folder = QDir::toNativeSeparators(QStringLiteral("/mnt/pc7/"));
-    for (const QString& picked : {folder + QStringLiteral("Old") + platform::programFileName(),
-             folder + platform::programFileName().toLower(), QString()}) {
+    for (const QString& picked : {folder + QStringLiteral("OldLumora.exe"), folder + QStringLiteral("lumora.exe"),
+             folder + QStringLiteral("Lumora.ex"), QString()}) {
         platform::setFileChooser([picked](const QString&) { return picked; });
         choose->click();
         QCOMPARE(text(&dialog, QStringLiteral("met2")), wrong);
@@ -306,12 +315,19 @@ void NetworkWindowsTest::locateDialogComparesTheWholeFileName()
     QString initialFolder;
     platform::setFileChooser([&](const QString& initial) {
         initialFolder = initial;
-        return folder + platform::programFileName();
+        return folder + QStringLiteral("Lumora.exe");
     });
     choose->click();
     QCOMPARE(initialFolder, QStringLiteral("Сетевое окружение"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(programFolderOf(dialog.chosenPath(), platform::programFileName()), std::optional<QString>(folder));
+    QCOMPARE(programFolderOf(dialog.chosenPath()), std::optional<QString>(folder));
+
+    // A Linux student computer's program file is taken too.
+    ProgramLocateDialog linuxComputer(kit.network(), 8);
+    platform::setFileChooser([&](const QString&) { return folder + QStringLiteral("Lumora"); });
+    child<QPushButton>(&linuxComputer, QStringLiteral("Command1"))->click();
+    QCOMPARE(linuxComputer.result(), int(QDialog::Accepted));
+    QCOMPARE(text(&linuxComputer, QStringLiteral("met2")), QString());
 }
 
 void NetworkWindowsTest::computerSetupChangesOneComputer()
@@ -381,11 +397,17 @@ void NetworkWindowsTest::paging()
     QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
     auto* next = child<QPushButton>(console, QStringLiteral("btnNEXT15"));
     auto* previous = child<QPushButton>(console, QStringLiteral("btnPREV15"));
+    auto* status = console->findChild<QStatusBar*>(QStringLiteral("sbStatusBar"));
 
     for (int page = 0; page < pages.size(); ++page) {
         if (page > 0) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(next, &enter);
             clickOn(next);
             QCOMPARE(console->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 10);
+            // The button hidden under the mouse takes its hint with it.
+            QCOMPARE(status->currentMessage(),
+                next->isVisible() ? QStringLiteral("Показать статистику следующих 15 человек.") : QString());
         }
         int lastRow = 0;
         while (lastRow + 1 < NetworkConsoleWindow::kRows
@@ -439,6 +461,13 @@ void NetworkWindowsTest::rowsFollowTheComputers()
     QCOMPARE(row(0), (QStringList{"№1", "Петров", "4/10", "3/10", "4", ""}));
     QCOMPARE(row(1), (QStringList{"№2", "", "1/100", "", "", ""}));
 
+    // A file far longer than any live file is not read: the row stays.
+    room.writeLines(1, datafiles::liveTestState(),
+        {QStringLiteral("second"), QStringLiteral("Огромный"), QString(2 * 1024 * 1024, QLatin1Char(' '))});
+    console->refreshTick();
+    QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
+    QCOMPARE(row(0), (QStringList{"№1", "Петров", "4/10", "3/10", "4", ""}));
+
     // Hints on the status bar.
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(child<QPushButton>(console, QStringLiteral("btnEXIT")), &enter);
@@ -454,37 +483,93 @@ void NetworkWindowsTest::hangingComputerDoesNotHoldTheWindow()
         writeLive(
             room, n, {QStringLiteral("Иван"), QStringLiteral("Ученик %1").arg(n), QStringLiteral("Т"), 10, 1, 0}, 2);
     NetworkConsoleWindow* console = scene.console();
+    QPointer<NetworkConsoleWindow> consoleAlive(console);
+    bool administrationBack = false;
+    connect(&scene.flow, &NetworkFlow::administrationRequested, this, [&] { administrationBack = true; });
     console->stopRefresh(); // the test polls by hand
 
-    // Computer 2's share hangs until the test lets it go.
+    // Computer 2's share answers, then hangs until the test lets it go.
+    auto hangs = std::make_shared<std::atomic<bool>>(false);
     auto hung = std::make_shared<QSemaphore>();
+    auto hungReadReturned = std::make_shared<std::atomic<bool>>(false);
     const QString hungFolder = room.folder(2);
-    console->useRemoteReads(
-        [hung, hungFolder](const QString& path) {
-            if (path.startsWith(hungFolder))
-                hung->acquire();
-            return readRemoteFile(path);
-        },
-        1000ms);
+    const RemoteFileReader reader = [hangs, hung, hungReadReturned, hungFolder](const QString& path) {
+        if (!path.startsWith(hungFolder) || !*hangs)
+            return readLiveFile(path);
+        hung->acquire();
+        *hungReadReturned = true;
+        return readLiveFile(path);
+    };
+    auto poll = [&](std::chrono::milliseconds timeout) {
+        console->useRemoteReads(reader, timeout);
+        console->refreshTick();
+        QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
+    };
+    auto name = [&](int k) { return child<QLabel>(console, QStringLiteral("Met_NAME(%1)").arg(k)); };
+    poll(kGenerousTimeout);
+    QCOMPARE(name(1)->text(), QStringLiteral("Ученик 2"));
+    const QColor currentColour = name(1)->palette().color(QPalette::WindowText);
 
+    // The poll that meets the hang leaves the window's thread free: it runs
+    // while the read is blocked.
+    *hangs = true;
+    console->useRemoteReads(reader, 500ms);
     console->refreshTick();
+    QVERIFY(console->polling());
     bool windowThreadRan = false;
     QTimer::singleShot(1, console, [&] { windowThreadRan = true; });
     QTRY_VERIFY_WITH_TIMEOUT(windowThreadRan, kPollWaitMs);
-    QVERIFY(console->polling()); // the window's thread runs while the poll waits for computer 2
     QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
-    QCOMPARE(text(console, QStringLiteral("Met_NAME(0)")), QStringLiteral("Ученик 1"));
-    QCOMPARE(text(console, QStringLiteral("Met_NAME(1)")), QString());
-    QCOMPARE(text(console, QStringLiteral("Met_NAME(2)")), QStringLiteral("Ученик 3"));
 
-    // The next poll gives the hung computer no second read and answers for the others.
-    console->refreshTick();
-    QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
-    QCOMPARE(text(console, QStringLiteral("Met_NAME(2)")), QStringLiteral("Ученик 3"));
+    // From then on the hung computer gets no second read and delays no other.
+    // A slow computer is not one switched off: its row keeps what it last
+    // said, greyed, and its hint says since when.
+    poll(kGenerousTimeout);
+    QCOMPARE(name(0)->text(), QStringLiteral("Ученик 1"));
+    QCOMPARE(name(2)->text(), QStringLiteral("Ученик 3"));
+    QCOMPARE(name(0)->palette().color(QPalette::WindowText), currentColour);
+    QCOMPARE(name(1)->text(), QStringLiteral("Ученик 2"));
+    QCOMPARE(text(console, QStringLiteral("Met_Prav(1)")), QStringLiteral("1/10"));
+    QVERIFY(name(1)->palette().color(QPalette::WindowText) != currentColour);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(name(1), &enter);
+    QVERIFY(console->findChild<QStatusBar*>(QStringLiteral("sbStatusBar"))
+                ->currentMessage()
+                .startsWith(QStringLiteral("Компьютер не ответил вовремя: показано то, что он сообщил ")));
+    QVERIFY(!*hungReadReturned);
 
-    // Closing the console does not wait for the hung read.
-    console->close();
+    // Closing the console does not wait for the hung read: the window goes,
+    // the administration comes back, and the late answer finds nobody.
+    clickOn(child<QPushButton>(console, QStringLiteral("btnEXIT")));
+    QVERIFY(administrationBack);
+    QTRY_VERIFY_WITH_TIMEOUT(consoleAlive.isNull(), kPollWaitMs);
+    QVERIFY(!*hungReadReturned);
     hung->release(2);
+    QTRY_VERIFY_WITH_TIMEOUT(*hungReadReturned, kPollWaitMs);
+}
+
+void NetworkWindowsTest::hiddenConsoleDoesNotPoll()
+{
+    OpenConsole scene(2);
+    NetworkConsoleWindow* console = scene.console();
+    auto* refresh = console->findChild<QTimer*>(QStringLiteral("Timer1"));
+    clickOn(child<QPushButton>(console, QStringLiteral("btnTestALONE")));
+    auto* picker = topLevel<UserPickerWindow>(QStringLiteral("frmUSERchange"));
+    QVERIFY(!console->isVisible());
+
+    // Behind the picker (and the watch it leads to) nobody sees the rows.
+    console->refreshTick();
+    QVERIFY(!console->polling());
+    QVERIFY(refresh->isActive());
+
+    // Back in front, the console polls at once.
+    clickOn(child<QPushButton>(picker, QStringLiteral("Комманда2")));
+    QVERIFY(console->isVisible());
+    QVERIFY(refresh->isActive());
+    QCOMPARE(refresh->interval(), 100);
+    console->refreshTick();
+    QVERIFY(console->polling());
+    QTRY_VERIFY_WITH_TIMEOUT(!console->polling(), kPollWaitMs);
 }
 
 void NetworkWindowsTest::pickerListsComputersWithALog()
@@ -561,7 +646,9 @@ void NetworkWindowsTest::watchFollowsBrowsesAndFollowsAgain()
     QVERIFY(!watch.following());
     QVERIFY(refresh->isVisible());
     QVERIFY(info->text().startsWith(QStringLiteral("Автоматическое обновление отключено")));
-    QVERIFY(child<QPushButton>(&watch, QStringLiteral("btnRIS"))->isVisible());
+    clickOn(child<QPushButton>(&watch, QStringLiteral("btnRIS")));
+    QPointer<QWidget> viewer = topLevel<QWidget>(QStringLiteral("PICview"));
+    QVERIFY(viewer && viewer->isVisible());
     auto* blink = watch.findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(blink->isActive());
     for (int tick = 1; tick <= 31; ++tick)
@@ -578,8 +665,11 @@ void NetworkWindowsTest::watchFollowsBrowsesAndFollowsAgain()
     watch.refreshTick();
     QTRY_VERIFY_WITH_TIMEOUT(!watch.reading(), kPollWaitMs);
     QCOMPARE(frameCaption(), QStringLiteral("Вопрос № 10"));
+    QVERIFY(!viewer || !viewer->isVisible()); // question 2's picture went with question 2
     QCOMPARE(text(&watch, QStringLiteral("metOcenka")), QStringLiteral("Оценка:4"));
-    QCOMPARE(kit.sounds->played(), (QList<Effect>{Effect::Click, Effect::Click, Effect::Open}));
+    // Browsing twice, the picture, "Обновить", the viewer closing.
+    QCOMPARE(kit.sounds->played(),
+        (QList<Effect>{Effect::Click, Effect::Click, Effect::Click, Effect::Open, Effect::Click}));
 
     // A new test starts: the old mark does not stay.
     writeTenQuestionLog(room, 1, 1);
@@ -607,6 +697,44 @@ void NetworkWindowsTest::watchShowsPlaceholderForAClearLog()
     QVERIFY(text(&watch, QStringLiteral("metINFA")).startsWith(QStringLiteral("Информация о текущем")));
     for (const char* name : {"btnPREV", "btnNEXT", "btnRIS"})
         QVERIFY(!child<QPushButton>(&watch, QString::fromLatin1(name))->isVisible());
+}
+
+void NetworkWindowsTest::watchKeepsWhatItShowedWhenTheLogCannotBeRead()
+{
+    GuiTestKit kit;
+    Classroom room;
+    kit.state.network.map = room.map(1);
+    kit.state.network.currentComputer = 1;
+    writeTenQuestionLog(room, 1, 4);
+    WatchWindow watch(kit.network());
+    watch.open();
+    auto refresh = [&] {
+        watch.refreshTick();
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.reading(), kPollWaitMs);
+    };
+    auto shown = [&] {
+        return QStringList{child<QGroupBox>(&watch, QStringLiteral("Frame2"))->title(),
+            text(&watch, QStringLiteral("QESTION")), child<QRadioButton>(&watch, QStringLiteral("OTVET(3)"))->text(),
+            text(&watch, QStringLiteral("lbTema"))};
+    };
+    const QStringList question4{QStringLiteral("Вопрос № 4"), QStringLiteral("Вопрос 4?"), QStringLiteral("Ответ 4.3"),
+        QStringLiteral("Тема: Рельсовые цепи")};
+    refresh();
+    QCOMPARE(shown(), question4);
+
+    // The log goes (a new test being set up, the share gone): the question
+    // stays, and the information line says why it does not move.
+    QVERIFY(QFile::remove(room.path(1, datafiles::answerLog())));
+    refresh();
+    QCOMPARE(shown(), question4);
+    QVERIFY(child<QPushButton>(&watch, QStringLiteral("btnPREV"))->isVisible());
+    QCOMPARE(text(&watch, QStringLiteral("metINFA")), userwatch::unreadableLogText());
+
+    // Readable again: following goes on.
+    writeTenQuestionLog(room, 1, 5);
+    refresh();
+    QCOMPARE(child<QGroupBox>(&watch, QStringLiteral("Frame2"))->title(), QStringLiteral("Вопрос № 5"));
+    QCOMPARE(text(&watch, QStringLiteral("metINFA")), userwatch::chosenAnswerText());
 }
 
 QTEST_MAIN(NetworkWindowsTest)

@@ -71,9 +71,10 @@ TEST(RealShares, AnsweringHungAndSwitchedOffComputersThroughTheMount)
     for (int n = 1; n <= 3; ++n)
         ASSERT_TRUE(writeLiveState(classroom.ownFolder(n), header, 4));
     LiveTable live;
+    ContactTable contacts;
     const QList<remote::Result> first = remote::runBatchAndWait(liveStateTasks(map), kReadTimeout);
     ASSERT_EQ(outcomes(first), (std::vector{Outcome::Answered, Outcome::Answered, Outcome::Answered}));
-    applyLiveStates(map, first, live);
+    applyLiveStates(map, first, live, contacts, PollClock::now());
 
     // Meanwhile computer 1's student finishes his test, 2 hangs and 3 is switched off.
     header.correctCount = 8;
@@ -86,12 +87,14 @@ TEST(RealShares, AnsweringHungAndSwitchedOffComputersThroughTheMount)
     const QList<remote::Result> second = remote::runBatchAndWait(liveStateTasks(map), kReadTimeout);
     const qint64 pollMs = clock.elapsed();
     EXPECT_EQ(outcomes(second), (std::vector{Outcome::Answered, Outcome::NoAnswer, Outcome::Failed}));
-    applyLiveStates(map, second, live);
-    const QList<ConsoleRow> rows = consolePageRows(ConsolePaging(3), live);
+    applyLiveStates(map, second, live, contacts, PollClock::now());
+    const QList<ConsoleRow> rows = consolePageRows(ConsolePaging(3), live, contacts, PollClock::now());
     using Row = std::vector<std::string>;
     EXPECT_EQ(shown(rows[0]), (Row{"№1", "Петров", "10/10", "8/10", "10", "4"}));
-    EXPECT_EQ(shown(rows[1]), (Row{"№2", "", "1/100", "", "", ""})) << "a hung computer shows as unreachable";
-    EXPECT_EQ(shown(rows[2]), (Row{"№3", "", "1/100", "", "", ""}));
+    EXPECT_EQ(shown(rows[1]), (Row{"№2", "Петров", "4/10", "3/10", "4", ""})) << "a hung computer keeps its values";
+    EXPECT_TRUE(rows[1].late);
+    EXPECT_EQ(shown(rows[2]), (Row{"№3", "", "1/100", "", "", ""})) << "a switched-off computer shows its number only";
+    EXPECT_FALSE(rows[0].late || rows[2].late);
 
     // Tear-down does not wait for the hung read, and ends it: computer 2's
     // share then gets a read again, which fails.

@@ -15,7 +15,7 @@ int wholeNumber(const QString& text)
 
 } // namespace
 
-ConsoleRow consoleRow(int n, LiveValues& values)
+ConsoleRow consoleRow(int n, LiveValues& values, const LiveContact& contact, PollClock::time_point now)
 {
     if (values.max.isEmpty())
         values.max = QStringLiteral("100");
@@ -32,7 +32,28 @@ ConsoleRow consoleRow(int n, LiveValues& values)
         row.right = values.ok + QLatin1Char('/') + values.max;
         row.current = values.curr;
     }
+    if (contact.late && contact.lastAnswer) {
+        row.late = true;
+        row.hint = lateHint(now - *contact.lastAnswer);
+    }
     return row;
+}
+
+QString lateHint(PollClock::duration sinceLastAnswer)
+{
+    using namespace std::chrono;
+    const long long total = std::max<long long>(0, duration_cast<seconds>(sinceLastAnswer).count());
+    const long long hours = total / 3600;
+    const long long minutes = total / 60 % 60;
+    const long long secs = total % 60;
+    QString since;
+    if (hours > 0)
+        since = QStringLiteral("%1 ч %2 мин").arg(hours).arg(minutes);
+    else if (minutes > 0)
+        since = QStringLiteral("%1 мин %2 с").arg(minutes).arg(secs);
+    else
+        since = QStringLiteral("%1 с").arg(secs);
+    return QStringLiteral("Компьютер не ответил вовремя: показано то, что он сообщил %1 назад.").arg(since);
 }
 
 ConsolePaging::ConsolePaging(int computerCount)
@@ -69,12 +90,13 @@ void ConsolePaging::previous()
         --page_;
 }
 
-QList<ConsoleRow> consolePageRows(const ConsolePaging& paging, LiveTable& live)
+QList<ConsoleRow> consolePageRows(
+    const ConsolePaging& paging, LiveTable& live, const ContactTable& contacts, PollClock::time_point now)
 {
     QList<ConsoleRow> rows;
     for (int k = 0; k < paging.rowCount(); ++k) {
         const int n = paging.firstComputer() + k;
-        rows.append(consoleRow(n, live[n]));
+        rows.append(consoleRow(n, live[n], contacts[n], now));
     }
     return rows;
 }

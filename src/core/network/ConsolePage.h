@@ -15,12 +15,17 @@ struct ConsoleRow {
     QString right;        // right answers "/" question count
     QString current;      // the question on screen
     QString mark;
+    bool late = false; // the values of an earlier answer: the computer answers too slowly
+    QString hint;      // for a late row: how long ago its computer last answered
 };
 
-// The row of computer n. A computer with no question count gets "100" and
-// one with no current question "1", stored back into its values as the
-// results report expects them.
-ConsoleRow consoleRow(int n, LiveValues& values);
+// The row of computer n at `now`. A computer with no question count gets
+// "100" and one with no current question "1", stored back into its values as
+// the results report expects them.
+ConsoleRow consoleRow(int n, LiveValues& values, const LiveContact& contact, PollClock::time_point now);
+
+// What a late row tells the teacher.
+QString lateHint(PollClock::duration sinceLastAnswer);
 
 // Which 15 computers the console shows, and which paging buttons it offers.
 // Three pages cover computers 1..45; a fourth, for 46..50, exists only when
@@ -48,5 +53,6 @@ private:
     int page_ = 1;
 };
 
-// The rows of the page shown, from the values of the last poll.
-QList<ConsoleRow> consolePageRows(const ConsolePaging& paging, LiveTable& live);
+// The rows of the page shown at `now`, from the values of the last poll.
+QList<ConsoleRow> consolePageRows(
+    const ConsolePaging& paging, LiveTable& live, const ContactTable& contacts, PollClock::time_point now);

@@ -40,12 +40,23 @@ QString keptMark(const QString& mark)
 
 } // namespace
 
-std::optional<QByteArray> readRemoteFile(const QString& path)
+remote::Reply readLiveFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+        return remote::Reply(remote::Outcome::Failed);
+    // Read in blocks rather than by the size the file claims: a file being
+    // written, or a pipe, has none.
+    QByteArray content;
+    char block[16 * 1024];
+    for (;;) {
+        const qint64 read = file.read(block, sizeof block);
+        if (read < 0 || content.size() + read > kLiveFileLimit)
+            return remote::Reply(remote::Outcome::Unreadable);
+        if (read == 0)
+            return remote::Reply(remote::Outcome::Answered, std::move(content));
+        content.append(block, read);
+    }
 }
 
 QList<remote::Task> liveStateTasks(const NetworkMap& map, const RemoteFileReader& reader)
@@ -67,23 +78,41 @@ void applyLiveFile(const QByteArray& content, LiveValues& values)
     }
 }
 
-void applyLiveStates(const NetworkMap& map, const QList<remote::Result>& results, LiveTable& live)
+void applyLiveStates(const NetworkMap& map, const QList<remote::Result>& results, LiveTable& live,
+    ContactTable& contacts, PollClock::time_point now)
 {
     for (const remote::Result& result : results) {
         if (!map.isConfigured(result.computer) || map.folder(result.computer) != result.share)
             continue;
         LiveValues& values = live[result.computer];
-        if (result.outcome == remote::Outcome::Answered)
+        LiveContact& contact = contacts[result.computer];
+        switch (result.outcome) {
+        case remote::Outcome::Answered:
             applyLiveFile(result.content, values);
-        else
+            contact = {now, false};
+            break;
+        case remote::Outcome::Unreadable:
+            break;
+        case remote::Outcome::Failed:
             values.clear();
+            contact = {};
+            break;
+        case remote::Outcome::NoAnswer:
+            if (contact.lastAnswer)
+                contact.late = true;
+            else
+                values.clear();
+            break;
+        }
     }
 }
 
-void forgetUnpolledComputers(const NetworkMap& map, LiveTable& live)
+void forgetUnpolledComputers(const NetworkMap& map, LiveTable& live, ContactTable& contacts)
 {
     for (int n = 1; n <= NetworkMap::kMaxComputers; ++n) {
-        if (!map.isConfigured(n))
+        if (!map.isConfigured(n)) {
             live[n].clear();
+            contacts[n] = {};
+        }
     }
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 // What the last poll read from one computer's live test state file, every
 // value trimmed. The files come from other computers: nothing here is trusted
@@ -23,26 +25,48 @@ struct LiveValues {
     bool operator==(const LiveValues&) const = default;
 };
 
+using PollClock = std::chrono::steady_clock;
+
+// Whether a computer's values are current. A computer whose share only
+// answers too slowly is not switched off: it keeps the values of its last
+// answer, shown as not current, until it answers or fails.
+struct LiveContact {
+    std::optional<PollClock::time_point> lastAnswer; // none since it last failed
+    bool late = false;                               // the last poll got no answer in time
+
+    bool operator==(const LiveContact&) const = default;
+};
+
 // Computers 1..50; [0] unused.
 using LiveTable = std::array<LiveValues, NetworkMap::kMaxComputers + 1>;
+using ContactTable = std::array<LiveContact, NetworkMap::kMaxComputers + 1>;
 
-// Reads a file of another computer; nothing when it cannot be opened.
-using RemoteFileReader = std::function<std::optional<QByteArray>(const QString& path)>;
-std::optional<QByteArray> readRemoteFile(const QString& path);
+// Live files hold a few kilobytes: one longer than this is no live file, and
+// reading it whole on every poll would only fill the teacher's memory.
+constexpr qint64 kLiveFileLimit = 1024 * 1024;
+
+// Reads a live file of another computer: failed when it cannot be opened,
+// unreadable when reading it fails or it is longer than the limit.
+remote::Reply readLiveFile(const QString& path);
+using RemoteFileReader = std::function<remote::Reply(const QString& path)>;
 
 // One task per configured computer: read its live test state file. Reading
 // never writes anything to that computer.
-QList<remote::Task> liveStateTasks(const NetworkMap& map, const RemoteFileReader& reader = readRemoteFile);
+QList<remote::Task> liveStateTasks(const NetworkMap& map, const RemoteFileReader& reader = readLiveFile);
 
-// Applies a poll's results: a computer not reached, or whose file is missing,
-// loses all seven values; a file starting with "clear" leaves them; otherwise
-// the file's pairs overwrite the values they name. Computers skipped, beyond
-// the count or moved to another folder while the poll ran are left alone.
-void applyLiveStates(const NetworkMap& map, const QList<remote::Result>& results, LiveTable& live);
+// Applies a poll's results, answered at `now`: a computer whose file is
+// missing or whose share failed loses all seven values; one that did not
+// answer in time keeps those of its last answer, now late (none to keep
+// when it never answered); an unreadable file or one starting with "clear"
+// leaves them; otherwise the file's pairs overwrite the values they name.
+// Computers skipped, beyond the count or moved to another folder while the
+// poll ran are left alone.
+void applyLiveStates(const NetworkMap& map, const QList<remote::Result>& results, LiveTable& live,
+    ContactTable& contacts, PollClock::time_point now);
 
 // One live test state file, as pairs of key and value lines.
 void applyLiveFile(const QByteArray& content, LiveValues& values);
 
 // The live values no poll refreshes any more (skipped computers and those
 // beyond the count) are forgotten, so an old mark cannot pass for a current one.
-void forgetUnpolledComputers(const NetworkMap& map, LiveTable& live);
+void forgetUnpolledComputers(const NetworkMap& map, LiveTable& live, ContactTable& contacts);

@@ -84,11 +84,12 @@ Status writeNetworkMap(const QString& path, const NetworkMap& map)
     return {};
 }
 
-std::optional<QString> programFolderOf(const QString& chosenPath, const QString& programFileName)
+std::optional<QString> programFolderOf(const QString& chosenPath)
 {
     const qsizetype separator
         = std::max(chosenPath.lastIndexOf(QLatin1Char('/')), chosenPath.lastIndexOf(QLatin1Char('\\')));
-    if (programFileName.isEmpty() || QStringView(chosenPath).sliced(separator + 1) != programFileName)
+    const QStringView fileName = QStringView(chosenPath).sliced(separator + 1);
+    if (fileName != QLatin1String("Lumora.exe") && fileName != QLatin1String("Lumora"))
         return std::nullopt;
     return chosenPath.left(separator + 1);
 }

@@ -48,5 +48,6 @@ Status writeNetworkMap(const QString& path, const NetworkMap& map);
 
 // The folder of a program file the teacher picked: `chosenPath` without its
 // file name, keeping the separator before it, when that file name is exactly
-// `programFileName`; nothing otherwise.
-std::optional<QString> programFolderOf(const QString& chosenPath, const QString& programFileName);
+// "Lumora.exe" (a Windows student computer, whatever the teacher's computer
+// runs) or "Lumora" (a Linux one); nothing otherwise.
+std::optional<QString> programFolderOf(const QString& chosenPath);

@@ -8,6 +8,7 @@
 struct NetworkState {
     NetworkMap map;
     LiveTable live;
+    ContactTable contacts; // how current each computer's live values are
     int currentComputer = 0;
     bool setupRequested = false; // the console's next tick re-reads the map
     bool configWritten = false;  // the wizard wrote a new map

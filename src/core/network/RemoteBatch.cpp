@@ -1,9 +1,10 @@
 #include "core/network/RemoteBatch.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -12,134 +13,203 @@
 
 namespace remote {
 
+Reply::Reply(Outcome outcome, QByteArray content)
+    : outcome(outcome)
+    , content(std::move(content))
+{
+}
+
+Reply::Reply(std::optional<QByteArray> read)
+    : outcome(read ? Outcome::Answered : Outcome::Failed)
+    , content(read ? std::move(*read) : QByteArray())
+{
+}
+
+bool launchThread(std::function<void()> body)
+{
+    try {
+        std::thread(std::move(body)).detach();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 namespace {
 
-// The shares with a task that outlived its batch, over every batch of the
-// program: a hung share keeps its one blocked thread and gets no second one.
-class HungShares {
-public:
-    bool contains(const QString& share)
-    {
-        const std::lock_guard lock(mutex_);
-        return shares_.contains(share);
-    }
+struct Batch;
 
-    void insert(const QString& share)
-    {
-        const std::lock_guard lock(mutex_);
-        shares_.insert(share);
-    }
-
-    void remove(const QString& share)
-    {
-        const std::lock_guard lock(mutex_);
-        shares_.remove(share);
-    }
-
-private:
-    std::mutex mutex_;
-    QSet<QString> shares_;
+// One task of a batch, on its way to its share's thread.
+struct Job {
+    std::shared_ptr<Batch> batch;
+    qsizetype index = 0;
+    QString share;
+    Work work;
 };
 
-// Owned jointly by the workers and the batches, so a worker that returns long
-// after its batch was answered, even after the program's statics are gone,
-// still finds it alive.
-std::shared_ptr<HungShares> hungShares()
+// The shares that have a thread, over every batch of the program. Its lock
+// guards the batches' bookkeeping too, so that a task moves from waiting to
+// running to done in one place. Owned jointly by the threads and the batches:
+// a thread that returns long after its batch answered, even after the
+// program's statics are gone, still finds it alive.
+struct Shares {
+    struct Share {
+        bool hung = false;       // its running task outlived its batch
+        std::deque<Job> waiting; // tasks of batches still waiting, in order
+    };
+
+    std::mutex mutex;
+    QHash<QString, Share> busy;
+};
+
+std::shared_ptr<Shares> sharesInUse()
 {
-    static const auto shares = std::make_shared<HungShares>();
+    static const auto shares = std::make_shared<Shares>();
     return shares;
 }
 
 struct Batch {
-    struct Worker {
-        QString share;
-        bool running = false;
-        bool hung = false; // still running when the batch was answered
-    };
+    enum class Task { Waiting, Running, Done };
 
-    std::mutex mutex;
+    std::shared_ptr<Shares> shares = sharesInUse(); // its lock guards what follows
     std::condition_variable allAnswered;
-    std::shared_ptr<HungShares> hung = hungShares();
     QList<Result> results;
-    QList<Worker> workers;
+    QList<Task> tasks;
     int pending = 0;
-    bool closed = false; // answered: later results are dropped
+    bool closed = false; // answered: later replies are dropped
 
-    void finish(qsizetype index, Outcome outcome, QByteArray content = {})
+    void record(qsizetype index, Reply reply)
     {
-        const std::lock_guard lock(mutex);
-        workers[index].running = false;
-        if (workers[index].hung)
-            hung->remove(workers[index].share);
+        tasks[index] = Task::Done;
         if (closed)
             return;
-        results[index].outcome = outcome;
-        results[index].content = std::move(content);
+        results[index].outcome = reply.outcome;
+        results[index].content = std::move(reply.content);
         if (--pending == 0)
             allAnswered.notify_all();
     }
 
-    // Called once the results are complete or the time-out passed.
+    // Once the results are complete or the time-out passed: a share whose
+    // task still runs is hung, and tasks still waiting for theirs are dropped.
     QList<Result> close()
     {
         closed = true;
-        for (Worker& worker : workers) {
-            if (worker.running) {
-                worker.hung = true;
-                hung->insert(worker.share);
-            }
+        for (qsizetype i = 0; i < tasks.size(); ++i) {
+            const auto share = shares->busy.find(results[i].share);
+            if (tasks[i] == Task::Running)
+                share->hung = true;
+            else if (tasks[i] == Task::Waiting)
+                std::erase_if(share->waiting, [this](const Job& job) { return job.batch.get() == this; });
         }
         return results;
     }
 };
 
-void startWorker(const std::shared_ptr<Batch>& batch, qsizetype index, Work work)
+Reply runWork(const Work& work)
 {
     try {
-        std::thread([batch, index, work = std::move(work)] {
-            std::optional<QByteArray> answer = work();
-            if (answer)
-                batch->finish(index, Outcome::Answered, std::move(*answer));
-            else
-                batch->finish(index, Outcome::Failed);
-        }).detach();
-    } catch (const std::system_error&) {
-        batch->finish(index, Outcome::Failed);
+        return work();
+    } catch (...) {
+        return Reply(Outcome::Failed); // out of memory on one computer's file ends that read, not the program
     }
+}
+
+// The one thread of a share: runs its task, then each task that queued for
+// the share meanwhile, until none waits.
+void serveShare(const std::shared_ptr<Shares>& shares, Job job)
+{
+    const QString share = job.share;
+    for (;;) {
+        Reply reply = runWork(job.work); // unlocked: this is what may block
+        const std::lock_guard lock(shares->mutex);
+        job.batch->record(job.index, std::move(reply));
+        Shares::Share& busy = shares->busy[share];
+        busy.hung = false;
+        if (busy.waiting.empty()) {
+            shares->busy.remove(share);
+            return;
+        }
+        job = std::move(busy.waiting.front());
+        busy.waiting.pop_front();
+        job.batch->tasks[job.index] = Batch::Task::Running;
+    }
+}
+
+// Without a thread a share's task and those queued behind it are not
+// reached, and the share is free again.
+void abandonShare(const Job& job)
+{
+    Shares& shares = *job.batch->shares;
+    const std::lock_guard lock(shares.mutex);
+    job.batch->record(job.index, Reply(Outcome::NoAnswer));
+    for (const Job& waiting : shares.busy[job.share].waiting)
+        waiting.batch->record(waiting.index, Reply(Outcome::NoAnswer));
+    shares.busy.remove(job.share);
+}
+
+void startShareThread(const Job& job, const Launch& launch)
+{
+    if (!launch([shares = job.batch->shares, job] { serveShare(shares, job); }))
+        abandonShare(job);
+}
+
+QList<Result> waitAndClose(Batch& batch, std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(batch.shares->mutex);
+    batch.allAnswered.wait_for(lock, timeout, [&] { return batch.pending == 0; });
+    return batch.close();
+}
+
+// Gives each task its place: none on a hung share, behind the running task
+// on a busy one, and on a free one the jobs returned, whose threads the
+// caller starts.
+QList<Job> placeTasks(const std::shared_ptr<Batch>& batch, QList<Task> tasks)
+{
+    const std::lock_guard lock(batch->shares->mutex);
+    QList<Job> threadsToStart;
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        Job job{batch, i, tasks[i].share, std::move(tasks[i].work)};
+        const auto share = batch->shares->busy.find(tasks[i].share);
+        if (share == batch->shares->busy.end()) {
+            batch->shares->busy.insert(tasks[i].share, {});
+            batch->tasks[i] = Batch::Task::Running;
+            threadsToStart.append(std::move(job));
+        } else if (!share->hung) {
+            batch->tasks[i] = Batch::Task::Waiting;
+            share->waiting.push_back(std::move(job));
+        } else {
+            continue; // not reached
+        }
+        ++batch->pending;
+    }
+    return threadsToStart;
 }
 
 } // namespace
 
-void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done)
+void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done, const Launch& launch)
 {
     auto batch = std::make_shared<Batch>();
-    QList<qsizetype> started;
-    for (qsizetype i = 0; i < tasks.size(); ++i) {
-        const bool hung = batch->hung->contains(tasks[i].share);
-        batch->results.append(Result{tasks[i].computer, Outcome::NoAnswer, {}, tasks[i].share});
-        batch->workers.append({tasks[i].share, !hung, false});
-        if (!hung)
-            started.append(i);
+    for (const Task& task : tasks) {
+        batch->results.append(Result{task.computer, Outcome::NoAnswer, {}, task.share});
+        batch->tasks.append(Batch::Task::Done);
     }
-    batch->pending = static_cast<int>(started.size());
+    // Placed at once, so that batches started one after the other take their
+    // turns on a share in that order. The lock is never held across a read.
+    const QList<Job> threadsToStart = placeTasks(batch, std::move(tasks));
+    auto answer = std::make_shared<Done>(std::move(done));
 
-    // Starting the workers and waiting for them both happen off the caller's
+    // Starting the threads and waiting for them both happen off the caller's
     // thread: it only starts this one. The waiter never outlives the time-out.
-    auto startAndAnswer = [batch, started, tasks = std::move(tasks), timeout, done = std::move(done)]() mutable {
-        for (qsizetype i : started)
-            startWorker(batch, i, std::move(tasks[i].work));
-        QList<Result> results;
-        {
-            std::unique_lock lock(batch->mutex);
-            batch->allAnswered.wait_for(lock, timeout, [&] { return batch->pending == 0; });
-            results = batch->close();
-        }
-        done(std::move(results));
-    };
-    try {
-        std::thread(startAndAnswer).detach();
-    } catch (const std::system_error&) {
-        startAndAnswer(); // no thread to be had: answer late rather than never
+    const bool started = launch([batch, threadsToStart, timeout, answer, launch] {
+        for (const Job& job : threadsToStart)
+            startShareThread(job, launch);
+        (*answer)(waitAndClose(*batch, timeout));
+    });
+    if (!started) {
+        for (const Job& job : threadsToStart)
+            abandonShare(job);
+        (*answer)(waitAndClose(*batch, std::chrono::milliseconds(0)));
     }
 }
 

@@ -12,29 +12,44 @@
 
 // Work on the student computers' shares, off the caller's thread. A read from
 // a share that hangs cannot be cancelled and may block for the network's own
-// time-out, so every task runs on a thread of its own, all at once, and the
-// batch answers when all are done or its time-out has passed, whichever
-// comes first. A task still running then is left to finish on its own: its
-// late answer is dropped, and until it returns its share gets no new task,
-// from this batch's owner or any other.
+// time-out, so tasks run on threads of their own, all at once, and the batch
+// answers when all are done or its time-out has passed, whichever comes
+// first. A task still running then is left to finish on its own: its late
+// answer is dropped.
+//
+// A share never has more than one thread, over every batch of the program. A
+// task for a share that is busy with a task of a batch still waiting queues
+// behind it and runs on the same thread; a share whose task outlived its
+// batch is hung: it gets no task until that one returns, and its computer is
+// not reached.
 namespace remote {
 
 constexpr std::chrono::milliseconds kDefaultTimeout{2000};
 
-// What a task returns: the bytes it read ("" for a write or an existence
-// check that succeeded), or nothing when the file or the share failed.
-using Work = std::function<std::optional<QByteArray>()>;
+enum class Outcome {
+    Answered,   // `content` holds what the task returned
+    Unreadable, // the share answered, but with nothing that can be read as what was asked for
+    Failed,     // the task ran and failed: no such file, or the share refused or is down
+    NoAnswer,   // not reached: not finished in time, its share still hangs, or no thread to be had
+};
+
+// What a task's work gives back. A work that returns the bytes it read (""
+// for a write or an existence check that succeeded), or nothing when the file
+// or the share failed, converts to it.
+struct Reply {
+    Outcome outcome = Outcome::Failed;
+    QByteArray content;
+
+    Reply(Outcome outcome, QByteArray content = {});
+    Reply(std::optional<QByteArray> read);
+};
+
+using Work = std::function<Reply()>;
 
 struct Task {
     int computer = 0;
     QString share; // the computer's folder: what hangs when the computer does
     Work work;
-};
-
-enum class Outcome {
-    Answered, // `content` holds what the task returned
-    Failed,   // the task ran and failed
-    NoAnswer, // not finished in time, or an earlier task on its share still hangs
 };
 
 struct Result {
@@ -46,9 +61,15 @@ struct Result {
 
 using Done = std::function<void(QList<Result>)>;
 
+// Runs `body` on a thread of its own; false when no thread can be had.
+using Launch = std::function<bool(std::function<void()> body)>;
+bool launchThread(std::function<void()> body);
+
 // Starts every task and returns at once. `done` gets one result per task, in
-// the tasks' order, exactly once, on a background thread.
-void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done);
+// the tasks' order, exactly once: on a background thread, or, when no thread
+// can be had, before this returns, the computers not answered by then counted
+// as not reached. No task ever runs on the caller's thread.
+void runBatch(QList<Task> tasks, std::chrono::milliseconds timeout, Done done, const Launch& launch = launchThread);
 
 // The same, waiting for the results: for command-line tools and benchmarks.
 QList<Result> runBatchAndWait(QList<Task> tasks, std::chrono::milliseconds timeout = kDefaultTimeout);

@@ -52,21 +52,34 @@ remote::Task answerLogRead(const NetworkMap& map, int computer, const RemoteFile
     return {computer, folder, [folder, reader] { return reader(computerFile(folder, datafiles::answerLog())); }};
 }
 
-std::optional<QString> loadWatchedLog(const remote::Result& read, AnswerLog& log)
+LogRead loadWatchedLog(const remote::Result& read, AnswerLog& log)
 {
+    if (read.outcome != remote::Outcome::Answered)
+        return LogRead::Unreadable;
     for (AnswerEntry& entry : log.entries)
         entry.vop.clear();
-    if (read.outcome != remote::Outcome::Answered)
-        return std::nullopt;
     const QList<QByteArrayView> raw = linefile::splitLines(read.content);
     if (!raw.isEmpty() && cp1251::decode(raw.first()).trimmed() == QLatin1String("clear"))
-        return noInformationText();
+        return LogRead::NoTest;
     QStringList lines;
     lines.reserve(raw.size());
     for (QByteArrayView line : raw)
         lines.append(cp1251::decode(line));
     readAnswerLogLines(lines, log);
-    return chosenAnswerText();
+    return LogRead::Read;
+}
+
+QString logReadText(LogRead read)
+{
+    switch (read) {
+    case LogRead::Read:
+        return chosenAnswerText();
+    case LogRead::NoTest:
+        return noInformationText();
+    case LogRead::Unreadable:
+        break;
+    }
+    return unreadableLogText();
 }
 
 int answeredCount(const AnswerLog& log)

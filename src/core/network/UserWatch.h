@@ -23,6 +23,11 @@ inline QString chosenAnswerText()
 {
     return QStringLiteral("Цветом выделен, выбранный пользователем ответ.");
 }
+inline QString unreadableLogText()
+{
+    return QStringLiteral("Файл ответов выбранного компьютера сейчас не читается. Показано то, что было прочитано "
+                          "раньше.");
+}
 
 // One task per configured computer: does its answer log exist?
 QList<remote::Task> answerLogChecks(const NetworkMap& map);
@@ -36,12 +41,20 @@ QStringList pickerEntries(const QList<remote::Result>& checks, const LiveTable& 
 std::optional<int> computerOfEntry(const QString& entry);
 
 // One task: read the watched computer's answer log.
-remote::Task answerLogRead(const NetworkMap& map, int computer, const RemoteFileReader& reader = readRemoteFile);
+remote::Task answerLogRead(const NetworkMap& map, int computer, const RemoteFileReader& reader = readLiveFile);
 
-// Loads a read of the answer log into `log`. Every question text is emptied
-// first; a failed read stops there and keeps the rest of the last read. The
-// information line to show, when the read gave one.
-std::optional<QString> loadWatchedLog(const remote::Result& read, AnswerLog& log);
+enum class LogRead {
+    Read,       // `log` holds the file's test
+    NoTest,     // the file says "clear": no test to show
+    Unreadable, // missing, not reached or unreadable: `log` keeps the last read whole
+};
+
+// Loads a read of the answer log into `log`, every question text emptied
+// first so that a shorter log shows no question of the last one.
+LogRead loadWatchedLog(const remote::Result& read, AnswerLog& log);
+
+// The information line after a read.
+QString logReadText(LogRead read);
 
 // Questions answered so far: one less than the first entry without text,
 // all of them when none is empty; 0 when none was answered yet.

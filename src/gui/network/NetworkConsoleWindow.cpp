@@ -35,6 +35,17 @@ QLabel* rowLabel(QWidget* parent, const QString& name, int column, int row)
     return label;
 }
 
+// A late row keeps its values in the colour of text that does not apply now.
+void drawLate(QWidget* cell, bool late)
+{
+    QPalette palette = cell->parentWidget()->palette();
+    if (late) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Highlight})
+            palette.setColor(role, palette.color(QPalette::Disabled, role));
+    }
+    cell->setPalette(palette);
+}
+
 } // namespace
 
 NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
@@ -94,7 +105,7 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     connect(refreshTimer_, &QTimer::timeout, this, &NetworkConsoleWindow::refreshTick);
     connect(watcherTimer_, &QTimer::timeout, this, &NetworkConsoleWindow::watcherTick);
 
-    useRemoteReads(readRemoteFile, remote::kDefaultTimeout);
+    useRemoteReads(readLiveFile, remote::kDefaultTimeout);
 
     connect(previousButton_, &QPushButton::clicked, this, [this] { turnPage(false); });
     connect(nextButton_, &QPushButton::clicked, this, [this] { turnPage(true); });
@@ -112,6 +123,11 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
 
 NetworkConsoleWindow::~NetworkConsoleWindow() = default;
 
+std::array<QWidget*, 6> NetworkConsoleWindow::Row::cells() const
+{
+    return {number, surname, progress, right, current, mark};
+}
+
 void NetworkConsoleWindow::buildRows()
 {
     for (int k = 0; k < kRows; ++k) {
@@ -127,6 +143,8 @@ void NetworkConsoleWindow::buildRows()
         row.right = rowLabel(this, QStringLiteral("Met_Prav"), 3, k);
         row.current = rowLabel(this, QStringLiteral("Met_CURR"), 4, k);
         row.mark = rowLabel(this, QStringLiteral("Met_OCENKA"), 5, k);
+        for (QWidget* cell : row.cells())
+            cell->installEventFilter(this); // a late row's hint
     }
 }
 
@@ -256,6 +274,10 @@ void NetworkConsoleWindow::refreshTick()
         }
         return;
     }
+    if (!isVisible()) {
+        pollMissed_ = true; // nobody would see it: the next showing polls at once
+        return;
+    }
     if (!poller_->start(liveStateTasks(context_.network.map, reader_)))
         return; // the previous poll has not answered yet
     refreshTimer_->setInterval(5000);
@@ -273,7 +295,8 @@ void NetworkConsoleWindow::watcherTick()
 
 void NetworkConsoleWindow::applyPoll(const QList<remote::Result>& results)
 {
-    applyLiveStates(context_.network.map, results, context_.network.live);
+    NetworkState& network = context_.network;
+    applyLiveStates(network.map, results, network.live, network.contacts, PollClock::now());
     showPagingButtons();
     fillPage();
 }
@@ -286,7 +309,8 @@ void NetworkConsoleWindow::showPagingButtons()
 
 void NetworkConsoleWindow::fillPage()
 {
-    const QList<ConsoleRow> rows = consolePageRows(paging_, context_.network.live);
+    NetworkState& network = context_.network;
+    const QList<ConsoleRow> rows = consolePageRows(paging_, network.live, network.contacts, PollClock::now());
     const bool barsShown = !needSetupLabel_->isVisibleTo(this);
     for (int k = 0; k < kRows; ++k) {
         Row& row = rows_[k];
@@ -304,6 +328,12 @@ void NetworkConsoleWindow::fillPage()
         row.right->setText(values.right);
         row.current->setText(values.current);
         row.mark->setText(values.mark);
+        for (QWidget* cell : row.cells()) {
+            drawLate(cell, values.late);
+            cell->setProperty("hint", values.hint);
+            if (cell->underMouse())
+                statusBar_->showMessage(values.hint);
+        }
     }
 }
 
@@ -321,8 +351,12 @@ void NetworkConsoleWindow::turnPage(bool forward)
 
 bool NetworkConsoleWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    const QString hint = watched->property("hint").toString();
     if (event->type() == QEvent::Enter)
-        statusBar_->showMessage(watched->property("hint").toString());
+        statusBar_->showMessage(hint);
+    // A control hidden under the mouse gets no Leave: its hint goes with it.
+    if (event->type() == QEvent::Hide && !hint.isEmpty() && statusBar_->currentMessage() == hint)
+        statusBar_->clearMessage();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -330,6 +364,14 @@ void NetworkConsoleWindow::mouseMoveEvent(QMouseEvent* event)
 {
     statusBar_->clearMessage();
     QWidget::mouseMoveEvent(event);
+}
+
+void NetworkConsoleWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (pollMissed_ && refreshTimer_->isActive())
+        refreshTimer_->start(100);
+    pollMissed_ = false;
 }
 
 void NetworkConsoleWindow::closeEvent(QCloseEvent* event)

@@ -19,8 +19,9 @@ class QTimer;
 
 // The teacher's view of the classroom: one row per student computer with the
 // user being tested there and his progress, refreshed from the computers'
-// live test state files. Polls run off the window's thread; a computer that
-// does not answer in time shows as unreachable and never delays the others.
+// live test state files while the window is shown. Polls run off the window's
+// thread; a computer that does not answer in time keeps its last values,
+// greyed, and never delays the others.
 class NetworkConsoleWindow : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ signals:
     void closed();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -72,6 +74,8 @@ private:
         QLabel* right;
         QLabel* current;
         QLabel* mark;
+
+        std::array<QWidget*, 6> cells() const;
     };
 
     void buildRows();
@@ -90,7 +94,7 @@ private:
     NetworkContext context_;
     ConsolePaging paging_;
     ComputerPoller* poller_ = nullptr;
-    RemoteFileReader reader_ = readRemoteFile;
+    RemoteFileReader reader_ = readLiveFile;
     std::array<Row, kRows> rows_{};
     QPushButton* previousButton_;
     QPushButton* nextButton_;
@@ -101,4 +105,5 @@ private:
     QStatusBar* statusBar_;
     QTimer* refreshTimer_;
     QTimer* watcherTimer_;
+    bool pollMissed_ = false; // a tick came while the window was hidden
 };

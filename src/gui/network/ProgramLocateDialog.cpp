@@ -51,7 +51,7 @@ void ProgramLocateDialog::choose()
         = QDir::toNativeSeparators(platform::chooseFileToOpen(this, QStringLiteral("Сетевое окружение")));
     pathBox_->setText(picked);
     chosenPath_ = picked;
-    if (programFolderOf(picked, platform::programFileName()))
+    if (programFolderOf(picked))
         accept();
     else
         errorLabel_->setText(QStringLiteral("Выберите файл 'Lumora.exe' !"));
@@ -62,5 +62,5 @@ std::optional<QString> locateProgramFolder(const NetworkContext& context, int co
     context.network.currentComputer = computer;
     ProgramLocateDialog dialog(context, computer);
     context.app.runModal(dialog);
-    return programFolderOf(dialog.chosenPath(), platform::programFileName());
+    return programFolderOf(dialog.chosenPath());
 }

@@ -72,7 +72,7 @@ WatchWindow::WatchWindow(const NetworkContext& context)
     blinkTimer_->setInterval(500);
     connect(refreshTimer_, &QTimer::timeout, this, &WatchWindow::refreshTick);
     connect(blinkTimer_, &QTimer::timeout, this, &WatchWindow::blinkTick);
-    useRemoteReads(readRemoteFile, remote::kDefaultTimeout);
+    useRemoteReads(readLiveFile, remote::kDefaultTimeout);
 
     connect(previousButton_, &QPushButton::clicked, this, &WatchWindow::browseBack);
     connect(nextButton_, &QPushButton::clicked, this, &WatchWindow::browseForward);
@@ -126,10 +126,11 @@ void WatchWindow::applyRead(const QList<remote::Result>& results)
     // would pull him away from the question he is looking at.
     if (!following() || results.isEmpty())
         return;
-    if (const std::optional<QString> info = userwatch::loadWatchedLog(results.first(), log_)) {
-        noInformation_ = *info == userwatch::noInformationText();
-        infoLabel_->setText(*info);
-    }
+    const userwatch::LogRead read = userwatch::loadWatchedLog(results.first(), log_);
+    infoLabel_->setText(userwatch::logReadText(read));
+    if (read == userwatch::LogRead::Unreadable)
+        return; // what is on screen stays, told apart by the information line
+    noInformation_ = read == userwatch::LogRead::NoTest;
     showQuestion(userwatch::answeredCount(log_));
 }
 
@@ -137,6 +138,8 @@ void WatchWindow::showQuestion(int question)
 {
     const userwatch::WatchedQuestion view
         = userwatch::watchedQuestion(log_, noInformation_, context_.network.currentComputer, question);
+    if (view.shown != shownQuestion_)
+        closePicture(); // its picture belongs to the question left
     shownQuestion_ = view.shown;
     frames_.questionFrame->setTitle(view.frameCaption);
     frames_.question->setText(view.question);
@@ -193,7 +196,6 @@ void WatchWindow::blinkTick()
 void WatchWindow::browseBack()
 {
     context_.app.sounds.play(Effect::Click);
-    closePicture();
     infoLabel_->setText(browsingText());
     blinkTimer_->start();
     refreshButton_->show();
@@ -204,7 +206,6 @@ void WatchWindow::browseBack()
 void WatchWindow::browseForward()
 {
     context_.app.sounds.play(Effect::Click);
-    closePicture();
     showQuestion(shownQuestion_ + 1);
 }
 

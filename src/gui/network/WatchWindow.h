@@ -65,7 +65,7 @@ private:
     int blinkCount_ = 0;
     bool blinkDark_ = false;
     ComputerPoller* poller_ = nullptr;
-    RemoteFileReader reader_ = readRemoteFile;
+    RemoteFileReader reader_ = readLiveFile;
     QuestionFrames frames_;
     QLabel* topicLabel_;
     QLabel* followingLabel_;
