@@ -62,17 +62,42 @@ start_to_identification() {
         >"$work/lumora.log" 2>&1 &
     local lumora=$!
     pids+=("$lumora")
+    export DISPLAY=$display
     for _ in $(seq 600); do
-        if DISPLAY="$display" xwininfo -root -tree 2>/dev/null | grep -qF '"Идентификация пользователя ."'; then
-            echo "the installed program shows the identification window"
-            return 0
-        fi
+        window=$(xdotool search --name '^Идентификация пользователя \.$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
         kill -0 "$lumora" 2>/dev/null || break
         sleep 0.1
     done
-    cat "$work/lumora.log" >&2
-    DISPLAY="$display" xwininfo -root -tree >&2 || true
-    fail "the installed program did not reach the identification window"
+    if [ -z "${window:-}" ]; then
+        cat "$work/lumora.log" >&2
+        xwininfo -root -tree >&2 || true
+        fail "the installed program did not reach the identification window"
+    fi
+    echo "the installed program shows the identification window"
+}
+
+# Registers a new student through the identification window: name, surname and
+# password typed into their boxes, then OK twice. The user base is rewritten by
+# the same writer that stores a mark.
+register_student() {
+    local root=$1 base=$1/opt/lumora/data/jpg/2_17.jpg gid entries=(Paket Student 4321) row
+    gid=$(lumora_gid "$root")
+    for row in 0 1 2; do
+        xdotool mousemove --window "$window" 290 $((78 + row * 42)) click 1 type "${entries[row]}"
+    done
+    # Two single presses of OK: apart by more than the double-click interval.
+    for _ in 1 2; do
+        xdotool mousemove --window "$window" 50 319 click 1
+        sleep 0.5
+    done
+    for _ in $(seq 300); do
+        grep -q Paket "$base" && break
+        sleep 0.1
+    done
+    grep -q Paket "$base" || { cat "$work/lumora.log" >&2; fail "the student's registration was not stored"; }
+    [ "$(stat -c '%U %g %A' "$base")" = "nobody $gid -rw-rw-r--" ] \
+        || fail "the user base stored by a student is $(stat -c '%U %g %A' "$base")"
+    echo "a student of the lumora group stored his record in the user base"
 }
 
 case $mode in
@@ -91,6 +116,7 @@ starts)
     grep -qx 'Icon=lumora' "$root/usr/share/applications/lumora.desktop" || fail "the menu entry has no icon"
     [ -x "$root/opt/lumora/Tarlin" ] || fail "Tarlin is not installed"
     start_to_identification "$root"
+    register_student "$root"
     ;;
 upgrade)
     root=$work/root
