@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package built by cpack, as root.
 #   package-test.sh starts PACKAGE   unpacks it into a temporary root, runs its install
-#                                   script there and starts the installed program, as a
-#                                   member of the lumora group, up to the identification window
+#                                   script there, starts the installed program on Xvfb as a
+#                                   member of the lumora group and registers a student
 #   package-test.sh upgrade PACKAGE  installs it with dpkg into a temporary root, changes the
 #                                   classroom's files, upgrades, and checks they were kept
 set -euo pipefail
