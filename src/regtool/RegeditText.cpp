@@ -112,6 +112,22 @@ std::optional<RegeditText> RegeditText::parse(std::string_view text)
     return RegeditText(std::move(lines));
 }
 
+std::size_t RegeditText::danglingContinuationLine() const
+{
+    // The lines between the header and the first section count as a section.
+    std::size_t lastFilled = 0; // index of the section's last line that is not blank; 0 = none yet
+    for (std::size_t i = 1; i <= lines_.size(); ++i) {
+        if (i == lines_.size() || sectionKey(lines_[i])) {
+            if (lastFilled != 0 && continuesOnNextLine(lines_[lastFilled]))
+                return lastFilled + 1;
+            lastFilled = 0;
+        } else if (!isBlank(lines_[i])) {
+            lastFilled = i;
+        }
+    }
+    return 0;
+}
+
 void RegeditText::setBinaryValue(std::string_view key, std::string_view name, std::span<const std::uint8_t> bytes)
 {
     const std::string line = binaryValueLine(name, bytes);

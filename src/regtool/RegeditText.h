@@ -19,6 +19,11 @@ public:
     // nullopt when `text` does not begin with the REGEDIT4 header line.
     static std::optional<RegeditText> parse(std::string_view text);
 
+    // The 1-based number of the first line that continues a value ("\" at its
+    // end) although nothing of its section follows: a reader would take the
+    // next line written there as part of that value. 0 when there is none.
+    std::size_t danglingContinuationLine() const;
+
     // Key and value names compare without regard to letter case, as in the registry.
     void setBinaryValue(std::string_view key, std::string_view name, std::span<const std::uint8_t> bytes);
 

@@ -60,6 +60,10 @@ WriteStatus writeClassesRootValues(const std::vector<ClassesRootValue>& values)
     std::optional<RegeditText> store = stored.text.empty() ? RegeditText() : RegeditText::parse(stored.text);
     if (!store)
         return {path->string() + " is not a REGEDIT4 file; it was left unchanged"};
+    // Whatever is added after such a line would become part of the value it continues.
+    if (const std::size_t line = store->danglingContinuationLine())
+        return {path->string() + ":" + std::to_string(line)
+            + " continues a value past the end of its section; the store is damaged and was left unchanged"};
     for (const ClassesRootValue& value : values)
         store->setBinaryValue("HKEY_CLASSES_ROOT\\" + value.subkey, value.name, value.bytes);
 

@@ -81,6 +81,7 @@ TEST(AdminTables, MissingOrDamagedBaseIsReadOnlyAndSaysWhere)
     const UserTables missing = loadUserTables(data.path(kBase));
     ASSERT_TRUE(missing.readOnly.has_value());
     EXPECT_EQ(missing.readOnly->file, data.path(kBase));
+    EXPECT_EQ(missing.readOnly->message, "Не удалось прочитать базу пользователей: файл не найден");
     EXPECT_EQ(missing.listedCount(), 0);
 
     // Line 99 is a key without a value: the records before it are still shown.
@@ -93,9 +94,31 @@ TEST(AdminTables, MissingOrDamagedBaseIsReadOnlyAndSaysWhere)
     EXPECT_EQ(damaged.readOnly->line, 99);
     EXPECT_TRUE(damaged.readOnly->describe().contains(data.path(kBase)));
     EXPECT_EQ(damaged.surnames(), QStringList{"admin"});
+
+    // A damaged base is described, never quoted: its bytes may be anything.
+    const struct {
+        const char* name;
+        QByteArray tail; // after a valid administrator's record
+        int line;
+    } fuzzed[] = {
+        {"key without a value", "\x87\xE7[\x9C\xF0G\xC9\x96\r\n", 51},
+        {"mark key without a slot", "test\xE7\x9C\r\n 5 \r\n", 51},
+        {"bad count", "predel\r\n\xF0\xC9\x96\r\n", 52},
+    };
+    for (const auto& c : fuzzed) {
+        QStringList valid = fileLines(2, {recordLines("admin", "admin", "a", "", {})});
+        data.writeLines(kBase, valid);
+        data.writeBytes(kBase, data.readBytes(kBase) + c.tail);
+        const UserTables tables = loadUserTables(data.path(kBase));
+        ASSERT_TRUE(tables.readOnly.has_value()) << c.name;
+        EXPECT_EQ(tables.readOnly->line, c.line) << c.name;
+        for (QChar shown : tables.readOnly->message)
+            EXPECT_TRUE(shown.unicode() < 0x80 || (shown >= u'А' && shown <= u'я'))
+                << c.name << ": " << tables.readOnly->message.toStdString();
+    }
 }
 
-TEST(AdminTables, MarkCaptionsShowOnlyGrades)
+TEST(AdminTables, MarkCaptionsShowGradesAndKeepTheLabelForAnythingElse)
 {
     using Colour = MarkCaption::Colour;
     const struct {
@@ -103,17 +126,20 @@ TEST(AdminTables, MarkCaptionsShowOnlyGrades)
         const char* caption;
         Colour colour;
         unsigned rgb;
+        bool keepsText = false;
     } cases[] = {
         {"", "", Colour::Unchanged, 0},
         {" 0 ", "", Colour::Unchanged, 0},
+        {"abc", "", Colour::Unchanged, 0}, // reads as 0
         {"2", "неуд.", Colour::ButtonText, 0},
         {" 3 ", "удовл.", Colour::Fixed, 0xC04000},
         {"4", "хорошо", Colour::Fixed, 0xC0C000},
         {" 5 ", "отлично", Colour::Fixed, 0x008000},
-        // No mark at all: the label must not keep the previous user's word.
-        {" 7 ", "", Colour::Unchanged, 0},
-        {"4.5", "", Colour::Unchanged, 0},
-        {"-3", "", Colour::Unchanged, 0},
+        // No grade the label could name: it keeps what it shows.
+        {" 7 ", "", Colour::Unchanged, 0, true},
+        {"4.5", "", Colour::Unchanged, 0, true},
+        {"-3", "", Colour::Unchanged, 0, true},
+        {" 1 ", "", Colour::Unchanged, 0, true},
     };
     for (const auto& c : cases) {
         Folder folder({recordLines("a", "b", "p", "", QStringList{"", "", "", "", "", QString::fromUtf8(c.line)}),
@@ -122,6 +148,7 @@ TEST(AdminTables, MarkCaptionsShowOnlyGrades)
         EXPECT_EQ(caption.text, QString::fromUtf8(c.caption)) << c.line;
         EXPECT_EQ(caption.colour, c.colour) << c.line;
         EXPECT_EQ(caption.rgb, c.rgb) << c.line;
+        EXPECT_EQ(caption.keepsText, c.keepsText) << c.line;
     }
     // A slot whose pair the file lacks was never set.
     Folder unset({QStringList{"first", "a", "second", "b"}, recordLines("", "", "", "", {})});

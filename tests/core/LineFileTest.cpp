@@ -75,18 +75,17 @@ TEST(Cp1251, RoundTripsCyrillicAndMarksWhatItCannotHold)
     EXPECT_FALSE(lossless);
 }
 
-TEST(Cp1251, EveryByteButTheUnassignedOneSurvivesARewrite)
+TEST(Cp1251, EveryByteSurvivesARewrite)
 {
-    QByteArray assigned;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte != 0x98)
-            assigned.append(static_cast<char>(byte));
-    }
+    QByteArray every;
+    for (int byte = 0; byte < 256; ++byte)
+        every.append(static_cast<char>(byte));
     bool lossless = false;
-    EXPECT_EQ(cp1251::encode(cp1251::decode(assigned), &lossless), assigned);
+    EXPECT_EQ(cp1251::encode(cp1251::decode(every), &lossless), every);
     EXPECT_TRUE(lossless);
     EXPECT_EQ(cp1251::decode(QByteArray("\0", 1)), QString(QChar(0)));
-    EXPECT_EQ(cp1251::decode("\x98"), QString(QChar::ReplacementCharacter));
+    // The byte without a character is a control character in memory, not a replacement sign.
+    EXPECT_EQ(cp1251::decode("\x98"), QString(QChar(0x0098)));
 }
 
 TEST(LineFile, ReadsAnyLineEndAndWritesCrLf)
@@ -124,6 +123,9 @@ TEST(LineFile, LineByLineGivesTheSameLinesAndStopsWhenAsked)
     ASSERT_TRUE(linefile::forEachLine(data.path("a.txt"), [&taken](QByteArrayView) { return ++taken < 3; }));
     EXPECT_EQ(taken, 3);
     EXPECT_FALSE(linefile::forEachLine(data.path("missing.txt"), [](QByteArrayView) { return true; }));
+    QString error;
+    EXPECT_FALSE(linefile::read(data.path("missing.txt"), &error));
+    EXPECT_EQ(error, "файл не найден");
 }
 
 TEST(LineFile, AFailedWriteSaysWhyAndLeavesTheFileAsItWas)
@@ -132,8 +134,9 @@ TEST(LineFile, AFailedWriteSaysWhyAndLeavesTheFileAsItWas)
     data.writeLines("jpg/kept.txt", {"old"});
     QDir().mkpath(data.path("jpg/folder.txt"));
     const QByteArray before = data.readBytes("jpg/kept.txt");
-    const auto refused = [&data](const char* tail) {
-        QString error;
+    QString error;
+    const auto refused = [&data, &error](const char* tail) {
+        error.clear();
         const bool written = linefile::write(data.path(QString::fromLatin1(tail)), {"new"}, &error);
         EXPECT_FALSE(error.isEmpty()) << tail;
         return !written;
@@ -143,8 +146,11 @@ TEST(LineFile, AFailedWriteSaysWhyAndLeavesTheFileAsItWas)
         EXPECT_TRUE(refused("jpg/kept.txt"));
         EXPECT_TRUE(refused("jpg/new.txt"));
     }
+    // Why, in the words a message shows (the platform's own are English).
     EXPECT_TRUE(refused("jpg/folder.txt")); // a folder stands where the file would be
+    EXPECT_EQ(error, "на месте файла папка");
     EXPECT_TRUE(refused("missing/new.txt"));
+    EXPECT_EQ(error, "папка файла не найдена");
     EXPECT_EQ(data.readBytes("jpg/kept.txt"), before);
     EXPECT_TRUE(QFileInfo(data.path("jpg/folder.txt")).isDir());
     EXPECT_EQ(QDir(data.path("jpg")).entryList(QDir::Files), QStringList{"kept.txt"}); // no temporary left behind

@@ -1,11 +1,10 @@
-#include "core/admin/UserEdits.h"
-#include "core/users/Registration.h"
 #include "core/users/UserBaseUpdate.h"
 #include "core/users/UserSession.h"
 #include "core/users/WriteBack.h"
 #include "support/QtPrinters.h"
 #include "support/TempDataFolder.h"
 #include "support/UserBaseLines.h"
+#include "support/UserBaseWriters.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -71,6 +70,14 @@ void leaveLock(const QString& lockPath, qint64 pid, const QByteArray& host, std:
         left.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-age.count()), QFileDevice::FileModificationTime));
 }
 
+UserBaseLock waitingUpTo(std::chrono::milliseconds wait, std::function<void()> onBusy = {})
+{
+    UserBaseLock lock;
+    lock.wait = wait;
+    lock.onBusy = std::move(onBusy);
+    return lock;
+}
+
 // The process id of a program that has ended.
 qint64 endedProcessId()
 {
@@ -86,34 +93,13 @@ qint64 endedProcessId()
 
 TEST(UserBaseLock, EveryWriterGivesUpOnALockHeldTooLong)
 {
-    const struct {
-        const char* name;
-        std::function<Status(const UserBaseFile&)> write;
-    } writers[] = {
-        {"mark", [](const UserBaseFile& f) { return writeBackScores(f, oleg(), {1}); }},
-        {"bookmark", [](const UserBaseFile& f) { return writeBackBookmark(f, oleg(), "1.1.x"); }},
-        {"registration",
-            [](const UserBaseFile& f) {
-                const Result<UserRecord> registered = registerUser(f, f.path + ".new", "Пётр", "Сидоров", "1");
-                return registered.ok() ? Status() : Status(registered.failure());
-            }},
-        {"accept",
-            [](const UserBaseFile& f) {
-                return acceptUserEdit(f, {2, "Лисицын", "Олег", "p"}, {"Лисицын", "Олег", "q"});
-            }},
-        {"delete",
-            [](const UserBaseFile& f) {
-                return deleteSelectedUser(f, {2, "Лисицын", "Олег", "p"});
-            }},
-        {"clear", [](const UserBaseFile& f) { return clearAllUsers(f); }},
-    };
-    for (const auto& writer : writers) {
+    for (const UserBaseWriter& writer : everyUserBaseWriter({2, "Лисицын", "Олег", "p"})) {
         Base base;
         const QByteArray before = base.bytes();
         QLockFile other(base.lockPath());
         ASSERT_TRUE(other.lock());
         int busy = 0;
-        const Status written = writer.write({base.path(), {50ms, 20s, [&] { ++busy; }}});
+        const Status written = writer.write({base.path(), waitingUpTo(50ms, [&] { ++busy; })});
         EXPECT_EQ(busy, 1) << writer.name;
         ASSERT_FALSE(written.ok()) << writer.name;
         EXPECT_TRUE(written.failure().message.contains("сейчас записывает другая программа"))
@@ -121,7 +107,7 @@ TEST(UserBaseLock, EveryWriterGivesUpOnALockHeldTooLong)
         EXPECT_EQ(base.bytes(), before) << writer.name;
         // Left to itself, the same write goes through.
         other.unlock();
-        EXPECT_TRUE(writer.write({base.path(), {50ms}}).ok()) << writer.name;
+        EXPECT_TRUE(writer.write({base.path(), waitingUpTo(50ms)}).ok()) << writer.name;
         EXPECT_FALSE(QFile::exists(base.lockPath())) << writer.name;
     }
 }
@@ -133,13 +119,50 @@ TEST(UserBaseLock, ASecondWriterWaitsForTheFirst)
     ASSERT_TRUE(first.lock());
     int busy = 0;
     // The first writer finishes while the second waits.
-    const UserBaseLock lock{5s, 20s, [&] {
-                                ++busy;
-                                first.unlock();
-                            }};
+    const UserBaseLock lock = waitingUpTo(5s, [&] {
+        ++busy;
+        first.unlock();
+    });
     ASSERT_TRUE(writeBackScores({base.path(), lock}, oleg(), {1}).ok());
     EXPECT_EQ(busy, 1);
     EXPECT_EQ(base.data.readLines(kBase)[48 + 11], QStringLiteral("5"));
+}
+
+TEST(UserBaseLock, TheWaitPassesInShortStepsTheWaiterLetsPass)
+{
+    const struct {
+        const char* name;
+        int releasedAfterStep; // 0: never
+        bool stored;
+        int steps;
+    } cases[] = {
+        {"the other writer finishes during the third step", 3, true, 3},
+        {"the other writer holds on for the whole wait", 0, false, 50},
+    };
+    for (const auto& c : cases) {
+        Base base;
+        QLockFile other(base.lockPath());
+        ASSERT_TRUE(other.lock());
+        int busy = 0;
+        int steps = 0;
+        std::chrono::milliseconds waited{0};
+        int over = 0;
+        UserBaseLock lock = waitingUpTo(5s, [&] { ++busy; });
+        lock.onWaitOver = [&] { ++over; };
+        lock.pause = [&](std::chrono::milliseconds step) {
+            EXPECT_LE(step, 100ms) << c.name; // short enough for a window to stay answering
+            waited += step;
+            if (++steps == c.releasedAfterStep)
+                other.unlock();
+        };
+        const Status stored = writeBackScores({base.path(), lock}, oleg(), {1});
+        EXPECT_EQ(stored.ok(), c.stored) << c.name;
+        EXPECT_EQ(busy, 1) << c.name;
+        EXPECT_EQ(over, 1) << c.name;
+        EXPECT_EQ(steps, c.steps) << c.name;
+        EXPECT_LE(waited, 5s) << c.name;
+        EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.stored) << c.name;
+    }
 }
 
 TEST(UserBaseLock, AnAbandonedLockIsTakenOver)
@@ -159,7 +182,7 @@ TEST(UserBaseLock, AnAbandonedLockIsTakenOver)
     for (const auto& c : cases) {
         Base base;
         leaveLock(base.lockPath(), c.pid, c.host, c.age);
-        const Status stored = writeBackScores({base.path(), {50ms, 20s}}, oleg(), {1});
+        const Status stored = writeBackScores({base.path(), waitingUpTo(50ms)}, oleg(), {1});
         EXPECT_EQ(stored.ok(), c.taken) << c.name;
         EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.taken) << c.name;
     }

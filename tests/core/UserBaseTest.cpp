@@ -192,8 +192,8 @@ TEST(UserBase, CountAtStartUpIsReadOrReportedWithItsLine)
     data.writeBytes(kBase, "predel\r\n\x01\x02" + QByteArray(5000, '7'));
     const Result<int> huge = readUserCount(path);
     ASSERT_FALSE(huge.ok());
-    EXPECT_LT(huge.failure().message.size(), 100); // the value is cut, not quoted whole
-    EXPECT_TRUE(huge.failure().message.contains("\"??777")) << huge.failure().message.toStdString();
+    // The damaged line is named, never quoted.
+    EXPECT_EQ(huge.failure().message, "База пользователей повреждена: недопустимое число записей");
 
     const Result<int> missing = readUserCount(data.path("jpg/none.jpg"));
     ASSERT_FALSE(missing.ok());

@@ -7,6 +7,7 @@
 #include "gui/network/AdditionalSettingsWindow.h"
 #include "gui/shell/MainMenuWindow.h"
 #include "gui/shell/Navigator.h"
+#include "gui/users/UserBaseWait.h"
 #include "support/Classroom.h"
 #include "support/GuiTestKit.h"
 #include "support/UserBaseLines.h"
@@ -45,6 +46,13 @@ void typeInto(QLineEdit* box, const QString& text)
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Empties the box and types the text key by key.
+void retype(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    typeInto(box, text);
+}
+
 // A click on the option's own circle: the button may be wider than what it draws.
 void clickOption(QRadioButton* option)
 {
@@ -56,6 +64,20 @@ void chooseNext(QComboBox* list)
 {
     QTest::keyClick(list, Qt::Key_Down);
 }
+
+// The sample base as another program leaves it after changing one value.
+QStringList sampleBaseWith(int line, const QString& value)
+{
+    QStringList lines = sampleBase();
+    lines[line] = value;
+    return lines;
+}
+
+// 0-based lines of the sample base: passwords, record 4's names.
+constexpr int kAdminPassword = 2 + 5;
+constexpr int kPetrovPassword = kAdminPassword + 48;
+constexpr int kFourthFirst = 2 + 3 * 48 + 1;
+constexpr int kFourthSecond = kFourthFirst + 2;
 
 QStringList listEntries(QComboBox* list)
 {
@@ -117,6 +139,13 @@ private slots:
     void listsMoveTogetherAndShowTheChosenUsersMarks()
     {
         openWindow();
+        // Flat in their own background, at either end and beside the text.
+        for (int n = 1; n <= 3; ++n) {
+            const QImage drawn = list(n)->grab().toImage();
+            for (QPoint at : {QPoint(3, 3), QPoint(drawn.width() / 2, drawn.height() - 4), QPoint(drawn.width() - 4, 3),
+                     QPoint(drawn.width() - 20, drawn.height() / 2)})
+                QCOMPARE(drawn.pixelColor(at), QColor(54, 61, 69));
+        }
         QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Петров", "Сидоров", ""}));
         QCOMPARE(listEntries(list(2)), (QStringList{"admin", "Иван", "Пётр", ""}));
         QCOMPARE(listEntries(list(3)), (QStringList{"root", "1111", "2222", ""}));
@@ -142,11 +171,12 @@ private slots:
         QCOMPARE(label("m12")->palette().color(QPalette::WindowText), QColor(192, 192, 0));
         QCOMPARE(label("m13")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 
-        // No mark in a slot never leaves the previous user's word behind.
+        // A value that is no grade (" 7 ") leaves the label as it was; no mark empties it.
         chooseNext(list(3));
         QCOMPARE(list(1)->currentText(), QString("Сидоров"));
-        QCOMPARE(label("m10")->text(), QString());
+        QCOMPARE(label("m10")->text(), QString("неуд."));
         QCOMPARE(label("m11")->text(), QString("удовл."));
+        QCOMPARE(label("m12")->text(), QString());
     }
 
     void browseAndEditStatesShowTheirOwnControls()
@@ -201,8 +231,7 @@ private slots:
         QTest::keyClick(box("txt3"), Qt::Key_Return);
         QCOMPARE(window->focusWidget(), box("txt3"));
 
-        box("txt3")->clear();
-        typeInto(box("txt3"), " секрет ");
+        retype(box("txt3"), " секрет ");
         clickOn(button("butACCEPT"));
         QVERIFY(!box("txt1")->isVisible());
         QVERIFY(box("txt1")->isEnabled()); // the next user's names can be edited again
@@ -216,8 +245,7 @@ private slots:
         openWindow();
         chooseNext(list(1));
         clickOn(button("chANge_but"));
-        box("txt1")->clear();
-        typeInto(box("txt1"), "   ");
+        retype(box("txt1"), "   ");
         clickOn(button("butACCEPT"));
         QCOMPARE(label("m18")->text(), QString("Все поля должны быть заполнены, не применяйте пробелы."));
         QVERIFY(box("txt1")->isVisible());
@@ -232,6 +260,86 @@ private slots:
         const QStringList lines = kit->data.readLines(kBase);
         QCOMPARE(lines.mid(2 + 48, 16),
             recordLines("Иван", "Петренко", "1111", "", {" 2 ", " 3 ", " 4 ", " 5 ", " 0 ", " 0 "}).mid(0, 16));
+    }
+
+    void aRefusedEditIsRedoneOnWhatTheFileHoldsNow()
+    {
+        openWindow();
+        chooseNext(list(1));
+        clickOn(button("chANge_but"));
+        // Meanwhile another program gives Петров another password.
+        kit->data.writeLines(kBase, sampleBaseWith(kPetrovPassword, "9999"));
+        retype(box("txt3"), "4321");
+        QString told;
+        kit->answerNextModal([&](QDialog& dialog) { told = child<QLabel>(&dialog, "lab_info")->text(); });
+        clickOn(button("butACCEPT"));
+        QVERIFY2(told.contains("изменила или удалила другая программа"), qPrintable(told));
+        QCOMPARE(kit->data.readLines(kBase), sampleBaseWith(kPetrovPassword, "9999"));
+        QVERIFY(!box("txt1")->isVisible());
+        QCOMPARE(listEntries(list(3)), (QStringList{"root", "9999", "2222", ""}));
+
+        chooseNext(list(1));
+        clickOn(button("chANge_but"));
+        QCOMPARE(box("txt3")->text(), QString("9999"));
+        retype(box("txt3"), "4321");
+        clickOn(button("butACCEPT"));
+        QVERIFY(!box("txt1")->isVisible());
+        QCOMPARE(kit->data.readLines(kBase)[kPetrovPassword], QString("4321"));
+    }
+
+    void aRefusalOrACancelReadsTheListsAgainAndKeepsTheUser()
+    {
+        openWindow();
+        chooseNext(list(1));
+        clickOn(button("chANge_but"));
+        // Another program registers the name the administrator is about to type.
+        QStringList registered = sampleBaseWith(kFourthFirst, "Иван");
+        registered[kFourthSecond] = "Козлов";
+        kit->data.writeLines(kBase, registered);
+        retype(box("txt1"), "Козлов");
+        clickOn(button("butACCEPT"));
+        QCOMPARE(label("m18")->text(), QString("Пользователь с такой фамилией и именем уже существует!"));
+        QVERIFY(box("txt1")->isVisible());
+        QCOMPARE(box("txt1")->text(), QString("Козлов"));
+        QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Петров", "Сидоров", "Козлов"}));
+        QCOMPARE(list(1)->currentIndex(), 1);
+
+        // Cancel reads the lists again too, the chosen user staying chosen.
+        QStringList changed = registered;
+        changed[kAdminPassword] = "rootroot";
+        kit->data.writeLines(kBase, changed);
+        clickOn(button("butCANCEL"));
+        QCOMPARE(list(3)->itemText(0), QString("rootroot"));
+        QCOMPARE(list(1)->currentIndex(), 1);
+        QCOMPARE(kit->data.readLines(kBase), changed);
+
+        clickOn(button("chANge_but"));
+        retype(box("txt1"), "Кузнецов");
+        clickOn(button("butACCEPT"));
+        QVERIFY(!box("txt1")->isVisible());
+        QCOMPARE(kit->data.readLines(kBase).mid(2 + 48, 4), (QStringList{"first", "Иван", "second", "Кузнецов"}));
+    }
+
+    void waitingForAnotherWriterKeepsTheWindowAnswering()
+    {
+        openWindow();
+        chooseNext(list(1));
+        clickOn(button("chANge_but"));
+        retype(box("txt3"), "4321");
+        // A click on the window meanwhile goes nowhere.
+        const OtherUserBaseWriter other(*kit, 3, [this] {
+            QWidget* cancel = button("butCANCEL");
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                cancel->mapTo(window.get(), cancel->rect().center()));
+        });
+        clickOn(button("butACCEPT"));
+        QCOMPARE(other.noticeShown(), userBaseBusyText());
+        QCOMPARE(other.stepsWaited(), 3);
+        QCOMPARE(kit->data.readLines(kBase)[kPetrovPassword], QString("4321"));
+        QVERIFY(!shownWindow<QLabel>("userBaseBusy"));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(playedSinceLastLook().count(Effect::Cancel), 0);
+        QVERIFY(!box("txt1")->isVisible()); // accepted, not cancelled
     }
 
     void anEmptiedRecordCannotBeChangedOrDeleted()

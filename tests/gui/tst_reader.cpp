@@ -6,6 +6,7 @@
 #include "gui/reader/CourseBrowser.h"
 #include "gui/reader/ReaderFlow.h"
 #include "gui/reader/ReaderWindow.h"
+#include "gui/users/UserBaseWait.h"
 #include "support/GuiTestKit.h"
 
 #include <QApplication>
@@ -293,6 +294,20 @@ private slots:
         auto* contents = openWindow<ContentsWindow>(QStringLiteral("frmChGlava"));
         QVERIFY(contents);
         QVERIFY(skinButton(contents, "btnZaklad")->isVisible());
+    }
+
+    void aBookmarkWaitsForAnotherWriterWithANotice()
+    {
+        ReaderWindow* window = openReaderOn(kSecond);
+        const OtherUserBaseWriter other(*kit, 2);
+        clickOn(button(window, "btnZaklad1"));
+        QCOMPARE(other.noticeShown(), userBaseBusyText());
+        QCOMPARE(other.stepsWaited(), 2);
+        QVERIFY(!shownWindow<QLabel>(QStringLiteral("userBaseBusy")));
+        QCOMPARE(kit->state.user.bookmark, kSecond);
+        QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")).mid(2 + 48, 8),
+            userRecord("Иван", "Петров", kSecond, " 4 ").mid(0, 8));
+        QVERIFY(kit->modalsShown.isEmpty());
     }
 
     void aBookmarkThatCannotBeStoredIsReportedAndNothingLooksStored()

@@ -9,6 +9,7 @@
 #include "gui/testing/PictureViewerWindow.h"
 #include "gui/testing/RunnerWindow.h"
 #include "gui/testing/TestingFlow.h"
+#include "gui/users/UserBaseWait.h"
 #include "support/GuiTestKit.h"
 
 #include <QComboBox>
@@ -555,6 +556,22 @@ private slots:
         clickOn(child<SkinButton>(board, "comEXIT"));
         QCOMPARE(kit->sounds->played(), (QList<Effect>{Effect::Board, Effect::Close, Effect::Click}));
         QVERIFY(menu->isVisible());
+    }
+
+    void aMarkWaitsForAnotherWriterWithANotice()
+    {
+        QWidget* choice = openChoiceOfSignals();
+        RunnerWindow* runner = startRun(choice);
+        kit->answerNextModal(confirm(true));
+        runner->close();
+        const OtherUserBaseWriter other(*kit, 4);
+        clickOn(child<SkinButton>(window("frmFullTest"), "cmdRETurn"));
+        QCOMPARE(other.noticeShown(), userBaseBusyText());
+        QCOMPARE(other.stepsWaited(), 4);
+        QVERIFY(!shownWindow<QLabel>("userBaseBusy"));
+        QCOMPARE(kit->modalsShown, QStringList{"frmSURE"});
+        QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "0"})); // the abandoned test's mark
+        QVERIFY(choice->isVisible());
     }
 
     void aLostUserIsToldTheMarkWasNotStored()

@@ -184,8 +184,8 @@ TEST_F(TarlinStore, mergesIntoAStoreKeyByKeyAndKeepsEverythingElse)
             "00\r\n"
             "\r\n\r\n[HKEY_CLASSES_ROOT\\Last]\r\n"},
         {"lines it cannot read are kept as they were",
-            "REGEDIT4\n[HKEY_CLASSES_ROOT\\ZorFile\nEdit\"Flags=\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00,\\",
-            "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\ZorFile\r\nEdit\"Flags=\r\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00,\\\r\n"
+            "REGEDIT4\n[HKEY_CLASSES_ROOT\\ZorFile\nEdit\"Flags=\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00",
+            "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\ZorFile\r\nEdit\"Flags=\r\n\"unterminated\r\n[]\r\n\"Bin\"=hex:00\r\n"
             "\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"EditFlags\"=hex:00,00,01,00\r\n"
             "\r\n[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n\"EditFlags\"=hex:01,00,00,00\r\n"},
         {"an empty file is a new store", "", freshStore},
@@ -217,6 +217,37 @@ TEST_F(TarlinStore, refusesAFileThatIsNotAStoreAndLeavesItAlone)
 
         expectOneLineFailure(runTarlin());
         EXPECT_EQ(readFile(storePath()), before);
+    }
+}
+
+// A value continued on a line its section does not have: whatever Tarlin
+// added after it would be read as part of that value.
+TEST_F(TarlinStore, refusesAStoreWhoseValueRunsPastItsSectionAndLeavesItAlone)
+{
+    const struct {
+        const char* name;
+        std::string before;
+        const char* line;
+    } cases[] = {
+        {"a line holding only a backslash", "REGEDIT4\n[HKEY_CLASSES_ROOT\\ZorFile]\n\\", ":3 "},
+        {"the last value of the section, then another section",
+            "REGEDIT4\r\n\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"Other\"=hex:01,\\\r\n\r\n"
+            "[HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open]\r\n\"EditFlags\"=hex:01,00,00,00\r\n",
+            ":4 "},
+        {"straight into the next section's key line",
+            "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n\"Other\"=hex:01,\\\r\n[HKEY_CLASSES_ROOT\\Other]\r\n", ":3 "},
+        {"the last line of the file, in another key's section",
+            "REGEDIT4\r\n[HKEY_CLASSES_ROOT\\Other]\r\n\"Bin\"=hex:00,\\  \r\n\r\n", ":3 "},
+        {"before the first section", "REGEDIT4\r\n\\\r\n[HKEY_CLASSES_ROOT\\ZorFile]\r\n", ":2 "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        writeFile(storePath(), test.before);
+
+        const Outcome run = runTarlin();
+        expectOneLineFailure(run);
+        EXPECT_NE(run.standardError.find(test.line), std::string::npos) << run.standardError;
+        EXPECT_EQ(readFile(storePath()), test.before);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <QLabel>
+
 GuiTestKit::GuiTestKit()
 {
     platform::setUserFoldersRoot(data.programFolder() + QStringLiteral("/home"));
@@ -19,6 +21,27 @@ GuiTestKit::GuiTestKit()
         answer(dialog);
         return dialog.result();
     };
+    // Waits in steps pass no real time; the windows still get their events.
+    context->letTimePass = [](std::chrono::milliseconds) { QCoreApplication::processEvents(); };
+}
+
+OtherUserBaseWriter::OtherUserBaseWriter(GuiTestKit& kit, int steps, std::function<void()> duringWait)
+    : lock_(std::make_shared<QLockFile>(kit.data.path(QStringLiteral("jpg/2_17.jpg.lck"))))
+{
+    if (!lock_->lock())
+        qWarning("the other writer could not take the lock");
+    kit.context->letTimePass
+        = [lock = lock_, waited = stepsWaited_, notice = noticeShown_, steps, duringWait](std::chrono::milliseconds) {
+              QCoreApplication::processEvents();
+              if (++*waited == 1) {
+                  if (auto* shown = shownWindow<QLabel>(QStringLiteral("userBaseBusy")))
+                      *notice = shown->text();
+                  if (duringWait)
+                      duringWait();
+              }
+              if (*waited == steps)
+                  lock->unlock();
+          };
 }
 
 void clickOn(QWidget* widget)

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QList>
+#include <QLockFile>
 #include <QStringList>
 #include <QTest>
 
@@ -41,6 +42,22 @@ public:
 
 private:
     QList<ModalAnswer> answers_;
+};
+
+// Another program writing the user base: it holds the base's lock until the
+// program has waited `steps` steps for it, and records what the busy notice
+// said meanwhile. `duringWait` runs at the first step, while the notice shows.
+class OtherUserBaseWriter {
+public:
+    OtherUserBaseWriter(GuiTestKit& kit, int steps, std::function<void()> duringWait = {});
+
+    int stepsWaited() const { return *stepsWaited_; }
+    QString noticeShown() const { return *noticeShown_; }
+
+private:
+    std::shared_ptr<QLockFile> lock_;
+    std::shared_ptr<int> stepsWaited_ = std::make_shared<int>(0);
+    std::shared_ptr<QString> noticeShown_ = std::make_shared<QString>();
 };
 
 // A left click in the middle of a widget.

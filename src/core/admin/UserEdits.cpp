@@ -13,29 +13,6 @@ bool isAdministrator(const UserRecord& record)
     return record.first == kAdmin && record.second == kAdmin;
 }
 
-bool holds(const UserRecord& record, const SelectedUser& selected)
-{
-    return record.second == selected.surname && record.first == selected.firstName && record.pass == selected.password;
-}
-
-// The selected record in the base as it is now: its listed place while that
-// still holds the listed values, otherwise the one record that does (others
-// were removed before it meanwhile); 0 when there is none, or several.
-int placeOf(const UserBase& base, const SelectedUser& selected)
-{
-    if (selected.record >= 1 && selected.record <= base.count() && holds(base.record(selected.record), selected))
-        return selected.record;
-    int found = 0;
-    for (int index = 1; index <= base.count(); ++index) {
-        if (!holds(base.record(index), selected))
-            continue;
-        if (found != 0)
-            return 0;
-        found = index;
-    }
-    return found;
-}
-
 Failure selectedUserGone(const QString& path)
 {
     return {QStringLiteral("Выбранного пользователя изменила или удалила другая программа; ничего не записано. "

@@ -14,8 +14,12 @@ MarkCaption captionOf(const Mark& mark)
         QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")};
     MarkCaption caption;
     const QString value = mark.scoreText();
-    if (!kGrades.contains(value))
+    if (value.isEmpty() || value == QLatin1String("0"))
         return caption;
+    if (!kGrades.contains(value)) {
+        caption.keepsText = true;
+        return caption;
+    }
     const MarkLook look = markLook(value.toInt());
     caption.text = look.word;
     caption.colour = look.rgb ? MarkCaption::Colour::Fixed : MarkCaption::Colour::ButtonText;
@@ -23,7 +27,27 @@ MarkCaption captionOf(const Mark& mark)
     return caption;
 }
 
+bool holds(const UserRecord& record, const SelectedUser& selected)
+{
+    return record.second == selected.surname && record.first == selected.firstName && record.pass == selected.password;
+}
+
 } // namespace
+
+int placeOf(const UserBase& base, const SelectedUser& selected)
+{
+    if (selected.record >= 1 && selected.record <= base.count() && holds(base.record(selected.record), selected))
+        return selected.record;
+    int found = 0;
+    for (int index = 1; index <= base.count(); ++index) {
+        if (!holds(base.record(index), selected))
+            continue;
+        if (found != 0)
+            return 0;
+        found = index;
+    }
+    return found;
+}
 
 bool SelectedUser::isAdministrator() const
 {
@@ -68,6 +92,14 @@ SelectedUser UserTables::userAt(int position) const
 {
     const UserRecord& record = base.record(position + 1);
     return {position + 1, record.second, record.first, record.pass};
+}
+
+std::optional<int> UserTables::positionOf(const SelectedUser& selected) const
+{
+    const int place = placeOf(base, selected);
+    if (place < 1 || place > listedCount())
+        return std::nullopt;
+    return place - 1;
 }
 
 UserTables loadUserTables(const QString& userBasePath)

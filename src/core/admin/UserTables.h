@@ -23,6 +23,11 @@ struct SelectedUser {
     bool operator==(const SelectedUser&) const = default;
 };
 
+// The selected user's record in `base` as it is now: his listed place while
+// that still holds the listed values, otherwise the one record that does
+// (others were removed before it meanwhile); 0 when there is none, or several.
+int placeOf(const UserBase& base, const SelectedUser& selected);
+
 // A user base as the administration window lists it: one entry per record
 // read, in file order, except the last one read (the spare).
 struct UserTables {
@@ -36,6 +41,8 @@ struct UserTables {
     QStringList firstNames() const;          // second list
     QStringList passwords() const;           // third list
     SelectedUser userAt(int position) const; // 0-based list position
+    // Where a user selected in earlier tables is listed now; nullopt when he is gone.
+    std::optional<int> positionOf(const SelectedUser& selected) const;
 };
 
 UserTables loadUserTables(const QString& userBasePath);
@@ -46,10 +53,11 @@ struct MarkCaption {
 
     QString text;
     Colour colour = Colour::Unchanged;
-    unsigned rgb = 0; // Colour::Fixed: 0xRRGGBB
+    unsigned rgb = 0;       // Colour::Fixed: 0xRRGGBB
+    bool keepsText = false; // the label keeps whatever it shows, `text` aside
 };
 
 // The captions of mark slots 1 to 6 (element 0 is slot 1): the grade's word
-// and colour for 2 to 5. Any other value, also one that is no mark at all,
-// empties the caption, so that no other user's word stays on the label.
+// and colour for 2 to 5, an empty caption for no mark (never set, or 0). Any
+// other value is no grade the label could name: it keeps what it showed.
 std::array<MarkCaption, 6> userMarkCaptions(const UserRecord& record);

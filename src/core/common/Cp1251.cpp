@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr unsigned char kUnassignedByte = 0x98;
-
-// Unicode code points of bytes 0x80..0xFF; 0 stands in for the unassigned byte.
+// Unicode code points of bytes 0x80..0xFF. Byte 0x98 has no character in the
+// code page: it maps to the C1 control U+0098 and back, so that a file holding
+// it is written back byte for byte.
 constexpr std::array<char16_t, 128> kHighHalf = {
     0x0402,
     0x0403,
@@ -32,7 +32,7 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x2022,
     0x2013,
     0x2014,
-    0x0000,
+    0x0098,
     0x2122,
     0x0459,
     0x203A,
@@ -145,7 +145,7 @@ char encodeChar(char16_t c, bool& lossless)
     if (c >= 0x0410 && c <= 0x044F) // the plain Cyrillic alphabet is contiguous
         return static_cast<char>(0xC0 + (c - 0x0410));
     for (std::size_t i = 0; i < 0x40; ++i) { // the rest lives in 0x80..0xBF
-        if (kHighHalf[i] == c && c != 0)
+        if (kHighHalf[i] == c)
             return static_cast<char>(0x80 + i);
     }
     lossless = false;
@@ -162,12 +162,7 @@ QString decode(QByteArrayView bytes)
     QChar* out = text.data();
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        if (b < 0x80)
-            *out++ = QChar(char16_t(b)); // NUL included: only the unassigned byte has no character
-        else if (b == kUnassignedByte)
-            *out++ = QChar::ReplacementCharacter;
-        else
-            *out++ = QChar(kHighHalf[b - 0x80]);
+        *out++ = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
     }
     return text;
 }

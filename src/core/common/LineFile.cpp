@@ -1,6 +1,7 @@
 #include "core/common/LineFile.h"
 
 #include "core/common/Cp1251.h"
+#include "core/common/FileReason.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ std::optional<QByteArray> readBytes(const QString& path, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = filereason::unreadable(path);
         return std::nullopt;
     }
     return file.readAll();
@@ -34,7 +35,7 @@ Status forEachLine(const QString& path, const std::function<bool(QByteArrayView 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{file.errorString(), path};
+        return Failure{filereason::unreadable(path), path};
     constexpr qint64 kChunk = 64 * 1024;
     QByteArray buffer; // the lines of the last chunk, the unended last one kept for the next
     while (!file.atEnd()) {
@@ -115,17 +116,15 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
     // On Windows a reader holding the file open can make the swap fail for a
     // moment; a few quick retries ride that out.
     constexpr int kAttempts = 5;
-    QString lastError;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
             return true;
-        lastError = file.errorString();
         file.cancelWriting();
         QThread::msleep(20);
     }
     if (error)
-        *error = lastError;
+        *error = filereason::unwritable(path);
     return false;
 }
 

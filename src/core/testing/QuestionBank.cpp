@@ -126,8 +126,8 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
         return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
     if (expect_ == Expect::Value) {
         return refuse(bank,
-            QStringLiteral("Файл вопросов «%1» оборван: у ключа «%2» в строке %3 нет значения.")
-                .arg(fileName, cp1251::decode(key_))
+            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.")
+                .arg(fileName)
                 .arg(keyLine_));
     }
     std::size_t count = 0;

@@ -32,8 +32,8 @@ QString damagedBaseText(const QString& path, int line)
 
 } // namespace
 
-IdentificationDialogue::IdentificationDialogue(QString userBasePath, QString newUserCopyPath)
-    : userBasePath_(std::move(userBasePath))
+IdentificationDialogue::IdentificationDialogue(UserBaseFile userBase, QString newUserCopyPath)
+    : userBase_(std::move(userBase))
     , newUserCopyPath_(std::move(newUserCopyPath))
 {
 }
@@ -65,7 +65,7 @@ OkPressOutcome IdentificationDialogue::pressOk(const QString& first, const QStri
 OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QString& surname, const QString& password)
 {
     UserBase base;
-    if (!base.load(userBasePath_))
+    if (!base.load(userBase_.path))
         return refused(QStringLiteral("Не удалось прочитать базу пользователей."));
     const LookupOutcome found = findUser(base, first, surname, password);
     switch (found.kind) {
@@ -78,7 +78,7 @@ OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QStrin
     }
     // A base that was not read completely is never rewritten: no offer.
     if (!base.problem().isEmpty())
-        return refused(damagedBaseText(userBasePath_, base.problem().line));
+        return refused(damagedBaseText(userBase_.path, base.problem().line));
     offeredTo_ = {first, surname};
     return {OkPressOutcome::Kind::OfferRegistration, {}, kNotInList};
 }
@@ -86,7 +86,7 @@ OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QStrin
 OkPressOutcome IdentificationDialogue::registerNew(
     const QString& first, const QString& surname, const QString& password)
 {
-    const Result<UserRecord> registered = registerUser(userBasePath_, newUserCopyPath_, first, surname, password);
+    const Result<UserRecord> registered = registerUser(userBase_, newUserCopyPath_, first, surname, password);
     if (!registered)
         return refused(registered.failure().describe());
     return {OkPressOutcome::Kind::Registered, registered.value(), {}};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/users/UserBase.h"
+#include "core/users/UserBaseUpdate.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ struct OkPressOutcome {
 // with the same names registers him. The offer is remembered between presses.
 class IdentificationDialogue {
 public:
-    IdentificationDialogue(QString userBasePath, QString newUserCopyPath);
+    IdentificationDialogue(UserBaseFile userBase, QString newUserCopyPath);
 
     // `first`, `surname` and `password` are trimmed here.
     OkPressOutcome pressOk(const QString& first, const QString& surname, const QString& password);
@@ -44,7 +45,7 @@ private:
         bool isEmpty() const { return first.isEmpty(); }
     };
 
-    QString userBasePath_;
+    UserBaseFile userBase_;
     QString newUserCopyPath_;
     Names offeredTo_;
 };

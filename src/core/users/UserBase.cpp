@@ -20,19 +20,9 @@ std::optional<int> recordCount(QByteArrayView value)
     return static_cast<int>(count);
 }
 
-// Names a bad count without pouring a damaged line into a message.
-QString badCountMessage(QByteArrayView value)
-{
-    constexpr qsizetype kShown = 20;
-    QString shown = cp1251::decode(value.first(std::min(value.size(), kShown)));
-    for (QChar& c : shown) {
-        if (!c.isPrint())
-            c = QLatin1Char('?');
-    }
-    if (value.size() > kShown)
-        shown += QChar(0x2026);
-    return QStringLiteral("недопустимое число записей \"%1\"").arg(shown);
-}
+// Says what is wrong with the count without quoting the line: a damaged file
+// can hold anything, and the file's name and line already say where it is.
+const QString kBadCount = QStringLiteral("недопустимое число записей");
 
 // "test7" -> 7; 0 when the key carries no slot number in range.
 int slotOfKey(QByteArrayView key)
@@ -148,20 +138,20 @@ bool UserBase::load(const QString& path)
         const int keyLine = static_cast<int>(i) + 1;
         const QByteArrayView key = lines[i];
         if (i + 1 >= lines.size()) {
-            report(keyLine, QStringLiteral("у ключа \"%1\" нет значения").arg(cp1251::decode(key)));
+            report(keyLine, QStringLiteral("у ключа нет строки значения"));
             break;
         }
         const QByteArrayView value = lines[i + 1];
         if (key.startsWith("test")) { // 20 of every 24 pairs
             const int slot = slotOfKey(key);
             if (slot == 0)
-                report(keyLine, QStringLiteral("ключ \"%1\" не называет ячейку оценки 1..20").arg(cp1251::decode(key)));
+                report(keyLine, QStringLiteral("ключ оценки не называет ячейку 1..20"));
             else
                 records_[current].marks[slot] = Mark::fromNumber(numberform::read(value));
         } else if (key == "predel") {
             const std::optional<int> count = recordCount(value);
             if (!count) {
-                report(keyLine + 1, badCountMessage(value));
+                report(keyLine + 1, kBadCount);
                 break;
             }
             count_ = *count;
@@ -226,7 +216,7 @@ Result<int> readUserCount(const QString& path)
     const QByteArrayView value = lines.size() >= 2 ? lines[1] : QByteArrayView();
     const std::optional<int> count = recordCount(value);
     if (!count)
-        return Failure{QStringLiteral("База пользователей повреждена: ") + badCountMessage(value), path, 2};
+        return Failure{QStringLiteral("База пользователей повреждена: ") + kBadCount, path, 2};
     return *count;
 }
 

@@ -3,6 +3,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 const QString kUnreadable = QStringLiteral("не удалось прочитать базу пользователей");
@@ -12,17 +15,33 @@ Failure failureOf(const QString& notDone, const QString& why, const QString& pat
     return {QStringLiteral("%1: %2").arg(notDone, why), path, line};
 }
 
+void pauseOneStep(const UserBaseLock& lock, std::chrono::milliseconds step)
+{
+    if (lock.pause)
+        lock.pause(step);
+    else
+        std::this_thread::sleep_for(step);
+}
+
 Status takeLock(QLockFile& lockFile, const UserBaseFile& file, const QString& notDone)
 {
+    // Short steps, so that whoever waits can keep a window answering in between.
+    constexpr std::chrono::milliseconds kStep{100};
     lockFile.setStaleLockTime(static_cast<int>(file.lock.staleAfter.count()));
-    if (lockFile.tryLock(0))
-        return {};
-    if (lockFile.error() == QLockFile::LockFailedError) {
-        if (file.lock.onBusy)
+    std::chrono::milliseconds waited{0};
+    while (!lockFile.tryLock(0)) {
+        if (lockFile.error() != QLockFile::LockFailedError || waited >= file.lock.wait)
+            break;
+        if (waited.count() == 0 && file.lock.onBusy)
             file.lock.onBusy();
-        if (lockFile.tryLock(static_cast<int>(file.lock.wait.count())))
-            return {};
+        const std::chrono::milliseconds step = std::min(kStep, file.lock.wait - waited);
+        pauseOneStep(file.lock, step);
+        waited += step;
     }
+    if (waited.count() > 0 && file.lock.onWaitOver)
+        file.lock.onWaitOver();
+    if (lockFile.isLocked())
+        return {};
     if (lockFile.error() == QLockFile::LockFailedError)
         return failureOf(notDone,
             QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"), file.path);

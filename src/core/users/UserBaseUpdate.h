@@ -19,8 +19,14 @@ struct UserBaseLock {
     // another computer) is taken over once it is this old; the lock of a
     // program of this computer that ended without releasing it, at once.
     std::chrono::milliseconds staleAfter{20000};
-    // Called once when another writer holds the lock, before waiting for it.
+    // Called once when another writer holds the lock, before waiting for it,
+    // and once when that wait is over, whether the lock was had or not.
     std::function<void()> onBusy;
+    std::function<void()> onWaitOver;
+    // Lets one short step of the wait pass before the lock is tried again;
+    // sleeps when unset. A window passes one that keeps it answering, a test
+    // one that passes no real time.
+    std::function<void(std::chrono::milliseconds step)> pause;
 };
 
 // A user base to change: where it lies and how its writers take turns.

@@ -7,6 +7,7 @@
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
+#include "gui/users/UserBaseWait.h"
 #include "platform/SoundEffects.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <functional>
@@ -61,6 +63,22 @@ public:
             onOpened();
         QComboBox::showPopup();
     }
+
+protected:
+    // The flat drop-down of the style sheet has no arrow of its own.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QComboBox::paintEvent(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isEnabled() ? kListText : QColor(Qt::gray));
+        const QPointF tip(width() - kArrowRight, height() / 2.0 + 2.5);
+        painter.drawPolygon(QPolygonF{tip + QPointF(-4.5, -5), tip + QPointF(4.5, -5), tip});
+    }
+
+private:
+    static constexpr int kArrowRight = 10;
 };
 
 // The hint line: a long hint is drawn smaller rather than cut off where the
@@ -157,9 +175,14 @@ void AdministrationWindow::buildLists()
     const std::array<QString, 3> headerNames{
         QStringLiteral("Метка1"), QStringLiteral("Метка2"), QStringLiteral("Метка3")};
     const std::array<QString, 3> headers{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Пароль")};
-    const QString listStyle = QStringLiteral("QComboBox,QComboBox QAbstractItemView{background:%1;color:%2;"
-                                             "selection-background-color:#5a6673;selection-color:%2;}")
-                                  .arg(kListBackground.name(), kListText.name());
+    // With a border of its own the box is drawn flat in its background;
+    // without one the platform style paints its bevelled gradient over it.
+    const QString listStyle
+        = QStringLiteral("QComboBox{background:%1;color:%2;border:1px solid #808080;padding-left:3px;}"
+                         "QComboBox::drop-down{border:none;width:18px;}"
+                         "QComboBox QAbstractItemView{background:%1;color:%2;"
+                         "selection-background-color:#5a6673;selection-color:%2;}")
+              .arg(kListBackground.name(), kListText.name());
 
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         auto* list = new UserList(this);
@@ -302,14 +325,14 @@ void AdministrationWindow::buildButtons()
     });
 }
 
-UserBaseFile AdministrationWindow::userBaseFile() const
+QString AdministrationWindow::userBasePath() const
 {
-    return UserBaseFile(context_.app.data().file(datafiles::userBase()));
+    return context_.app.data().file(datafiles::userBase());
 }
 
 void AdministrationWindow::loadTables()
 {
-    tables_ = loadUserTables(userBaseFile().path);
+    tables_ = loadUserTables(userBasePath());
     const std::array<QStringList, 3> columns{tables_.surnames(), tables_.firstNames(), tables_.passwords()};
     for (std::size_t i = 0; i < lists_.size(); ++i) {
         lists_[i]->clear();
@@ -347,6 +370,8 @@ void AdministrationWindow::showUserMarks()
     const std::array<MarkCaption, 6> captions = userMarkCaptions(tables_.base.record(selected_.record));
     for (std::size_t i = 0; i < markLabels_.size(); ++i) {
         QLabel* label = markLabels_[i];
+        if (captions[i].keepsText)
+            continue;
         label->setText(captions[i].text);
         switch (captions[i].colour) {
         case MarkCaption::Colour::Unchanged:
@@ -407,21 +432,44 @@ void AdministrationWindow::acceptEdit()
 {
     context_.app.sounds.play(Effect::Click);
     const UserEdit typed{editBoxes_[0]->text(), editBoxes_[1]->text(), editBoxes_[2]->text()};
-    const Status accepted = acceptUserEdit(userBaseFile(), selected_, typed);
-    if (!accepted) {
+    const Status accepted = acceptUserEdit(userBaseForWindow(context_.app, userBasePath()), selected_, typed);
+    if (accepted) {
+        loadTables();
+        leaveEdit();
+        return;
+    }
+    // Another program may have changed the base: the lists show it as it is
+    // now, so that the edit can be redone on what the file holds.
+    if (reloadTablesKeepingUser()) {
         editMessage_->setText(accepted.failure().describe());
         return;
     }
-    loadTables();
-    editMessage_->setText(kEditPrompt);
-    showEditState(false);
+    // The user being edited is gone: nothing is left to edit.
+    leaveEdit();
+    showWarning(context_.app, accepted.failure().describe());
 }
 
 void AdministrationWindow::cancelEdit()
 {
     context_.app.sounds.play(Effect::Cancel);
+    reloadTablesKeepingUser();
+    leaveEdit();
+}
+
+void AdministrationWindow::leaveEdit()
+{
     editMessage_->setText(kEditPrompt);
     showEditState(false);
+}
+
+bool AdministrationWindow::reloadTablesKeepingUser()
+{
+    const SelectedUser chosen = selected_;
+    loadTables();
+    const std::optional<int> position = tables_.positionOf(chosen);
+    if (position)
+        chooseUser(*position);
+    return position.has_value();
 }
 
 void AdministrationWindow::deleteUser()
@@ -438,7 +486,7 @@ void AdministrationWindow::deleteUser()
     }
     if (!askConfirmation(context_.app, QStringLiteral("Эта команда удалит всю информацию о пользователе.")))
         return;
-    const Status deleted = deleteSelectedUser(userBaseFile(), selected_);
+    const Status deleted = deleteSelectedUser(userBaseForWindow(context_.app, userBasePath()), selected_);
     if (!deleted)
         showWarning(context_.app, deleted.failure().describe());
     loadTables(); // also after a refusal: the lists then show the base as it is now
@@ -449,7 +497,7 @@ void AdministrationWindow::clearUsers()
     context_.app.sounds.play(Effect::Click);
     if (!askConfirmation(context_.app, QStringLiteral("Эта команда удалит всех пользователей , кроме администратора.")))
         return;
-    const Status cleared = clearAllUsers(userBaseFile());
+    const Status cleared = clearAllUsers(userBaseForWindow(context_.app, userBasePath()));
     if (!cleared)
         showWarning(context_.app, cleared.failure().describe());
     loadTables();

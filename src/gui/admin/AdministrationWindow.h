@@ -14,7 +14,6 @@ class QLineEdit;
 class SkinButton;
 class SkinSet;
 class SkinnedFrame;
-struct UserBaseFile;
 
 // The administrator's window over this computer's user base: three linked
 // lists of surnames, first names and passwords, the marks of the chosen user,
@@ -46,7 +45,7 @@ private:
     SkinButton* addButton(
         const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint, int topTwips);
 
-    UserBaseFile userBaseFile() const;
+    QString userBasePath() const;
     void loadTables();
     void chooseUser(int position);
     void showUserMarks();
@@ -56,6 +55,10 @@ private:
     void startEdit();
     void acceptEdit();
     void cancelEdit();
+    void leaveEdit();
+    // Reads the lists again from the file and chooses the same user when he
+    // is still there; false when he is not (the first user is chosen then).
+    bool reloadTablesKeepingUser();
     void deleteUser();
     void clearUsers();
 

@@ -2,11 +2,18 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 
 AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
     : common(commonState)
     , sounds(soundEffects)
     , runModal([](QDialog& dialog) { return dialog.exec(); })
     , endProgram([](int exitCode) { QApplication::exit(exitCode); })
+    , letTimePass([](std::chrono::milliseconds duration) {
+        QEventLoop loop;
+        QTimer::singleShot(duration, &loop, &QEventLoop::quit);
+        loop.exec();
+    })
 {
 }

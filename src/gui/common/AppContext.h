@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QDialog;
@@ -30,4 +31,8 @@ public:
     // Ends the program at once, closing every window without its closing
     // step and writing nothing. Tests replace it to observe the end.
     std::function<void(int exitCode)> endProgram;
+
+    // Lets a short while pass with every window still repainting and its
+    // timers running. Tests replace it to pass no real time.
+    std::function<void(std::chrono::milliseconds)> letTimePass;
 };

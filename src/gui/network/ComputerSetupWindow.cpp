@@ -83,8 +83,7 @@ void ComputerSetupWindow::changeComputer()
     context_.network.map.folders[computer] = locateProgramFolder(context_, computer).value_or(QString());
     const Status written = writeNetworkMap(context_.mapFile(), context_.network.map);
     if (!written)
-        showWarning(
-            context_.app, QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().describe()));
+        showWarning(context_.app, written.failure().describe());
     emit mapChanged();
     showFolder();
 }

@@ -79,8 +79,7 @@ void SetupWalkWindow::advance()
     }
     const Status written = writeNetworkMap(context_.mapFile(), context_.network.map);
     if (!written) {
-        showWarning(
-            context_.app, QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().describe()));
+        showWarning(context_.app, written.failure().describe());
         return;
     }
     context_.network.configWritten = true;

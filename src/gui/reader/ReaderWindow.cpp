@@ -7,6 +7,7 @@
 #include "gui/common/MessageWindows.h"
 #include "gui/common/Twips.h"
 #include "gui/reader/CourseBrowser.h"
+#include "gui/users/UserBaseWait.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
@@ -158,7 +159,8 @@ void ReaderWindow::step(bool forward)
 void ReaderWindow::bookmarkThisPage()
 {
     const QString page = context_.reader.currentPage;
-    const Status stored = writeBackBookmark(context_.app.data().file(datafiles::userBase()), context_.user, page);
+    const Status stored = writeBackBookmark(
+        userBaseForWindow(context_.app, context_.app.data().file(datafiles::userBase())), context_.user, page);
     if (!stored) {
         showWarning(context_.app, stored.failure().describe());
         return;

@@ -6,6 +6,7 @@
 #include "core/testing/TestRunRules.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/testing/TestingContext.h"
+#include "gui/users/UserBaseWait.h"
 
 #include <QtDebug>
 
@@ -13,8 +14,8 @@ namespace runrecords {
 
 void storeMark(const TestingContext& context)
 {
-    const Status stored = storeTestMark(
-        context.testing.run, context.testing.catalogue, context.user, context.app.data().file(datafiles::userBase()));
+    const Status stored = storeTestMark(context.testing.run, context.testing.catalogue, context.user,
+        userBaseForWindow(context.app, context.app.data().file(datafiles::userBase())));
     if (!stored)
         showWarning(context.app, stored.failure().describe());
 }

@@ -9,6 +9,7 @@
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/AppContext.h"
 #include "gui/common/MessageWindows.h"
+#include "gui/users/UserBaseWait.h"
 #include "platform/SoundEffects.h"
 
 #include <QCheckBox>
@@ -45,7 +46,7 @@ IdentificationWindow::IdentificationWindow(AppContext& context, UserSession& use
     , context_(context)
     , user_(user)
     , frame_(new SkinnedFrame(this, context, kTitleBand))
-    , dialogue_(userBasePath(context), context.data().file(datafiles::newUserCopy()))
+    , dialogue_(userBaseForWindow(context, userBasePath(context)), context.data().file(datafiles::newUserCopy()))
 {
     setObjectName(QStringLiteral("id_reader"));
     setWindowTitle(QStringLiteral("Идентификация пользователя ."));
