@@ -14,6 +14,8 @@ packages=(
     samba smbnetfs fuse3
     # printing through a CUPS scheduler with a PDF queue as the default printer (a test starts its own)
     cups printer-driver-cups-pdf cups-ipp-utils
+    # the Debian package (dependencies computed by dpkg-shlibdeps) and its test, which drives the installed program on Xvfb
+    dpkg-dev x11-utils xdotool
 )
 
 missing=()
