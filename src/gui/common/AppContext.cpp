@@ -1,5 +1,7 @@
 #include "gui/common/AppContext.h"
 
+#include "gui/common/GestureGuard.h"
+
 #include <QApplication>
 #include <QDialog>
 
@@ -8,5 +10,8 @@ AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
     , sounds(soundEffects)
     , runModal([](QDialog& dialog) { return dialog.exec(); })
     , endProgram([](int exitCode) { QApplication::exit(exitCode); })
+    , gestures_(std::make_unique<GestureGuard>())
 {
 }
+
+AppContext::~AppContext() = default;

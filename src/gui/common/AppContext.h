@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class GestureGuard;
 class QDialog;
 class SoundEffects;
 
@@ -16,6 +18,7 @@ class SoundEffects;
 class AppContext {
 public:
     AppContext(CommonState& common, SoundEffects& sounds);
+    ~AppContext();
 
     CommonState& common;
     SoundEffects& sounds;
@@ -30,4 +33,10 @@ public:
     // Ends the program at once, closing every window without its closing
     // step and writing nothing. Tests replace it to observe the end.
     std::function<void(int exitCode)> endProgram;
+
+    // Keeps the input meant for one window from acting on the next.
+    GestureGuard& gestures() const { return *gestures_; }
+
+private:
+    std::unique_ptr<GestureGuard> gestures_;
 };
