@@ -463,19 +463,19 @@ private slots:
         QTest::keyClick(ok, Qt::Key_Return);
         QCOMPARE(onScreen(), 4);
 
-        // A click just after the time-out, and a Space held down across it.
+        // A Space held down across the time-out, and a click just after it.
         kit->gestureClock.pass(interval);
         QTest::keyPress(ok, Qt::Key_Space);
         for (int tick = 0; tick <= 60; ++tick)
             runner->countdownTick();
         QCOMPARE(onScreen(), 5);
         kit->gestureClock.pass(50);
-        clickOn(ok);
-        kit->gestureClock.pass(interval);
         QTest::keyRelease(ok, Qt::Key_Space);
-        QCOMPARE(onScreen(), 5);
         QVERIFY(!ok->isDown());
+        clickOn(ok);
+        QVERIFY(runner->isVisible()); // the last question is still unanswered
         QCOMPARE(answerLogFile().entry(5).otvUser, "0");
+        kit->gestureClock.pass(interval);
         clickOn(ok);
         QVERIFY(!runner->isVisible()); // the last answer ended the run
     }
