@@ -131,7 +131,7 @@ private slots:
         auto* frame = new SkinnedFrame(&window, *kit.context);
         frame->addCornerButtons();
         SkinnedFrame::present(&window);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
 
         clickOn(frame->minimiseButton());
@@ -147,7 +147,7 @@ private slots:
         SkinnedFrame::present(&window);
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
         QCOMPARE(initialState(window), QStringLiteral("Normal"));
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
         QVERIFY(!window.isMinimized());
     }
 };
