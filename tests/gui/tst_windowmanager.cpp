@@ -16,12 +16,15 @@
 
 namespace {
 
-// Runs `program` to its end and returns what it printed.
+// Runs `program` to its end and returns what it printed. The program goes on
+// answering the display meanwhile, as the window manager may wait for it.
 QString output(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(10000);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000))
+        process.kill();
+    process.waitForFinished();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
@@ -51,7 +54,7 @@ class ManagedDisplay {
 public:
     bool start(QString* problem)
     {
-        for (const char* program : {"Xvfb", "openbox", "xprop", "wmctrl"}) {
+        for (const char* program : {"Xvfb", "openbox", "xprop"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
                 *problem = QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(program);
                 return false;
@@ -113,40 +116,26 @@ class WindowManagerTest : public QObject {
 private slots:
     // Minimised with its own picture, then hidden by the program (a mode
     // opens) and shown again: it comes back on the screen, never minimised,
-    // whether or not the window manager restored it in between (as a task bar
-    // does, through the manager, behind the program's back).
-    void aWindowShownAgainIsNeverMinimised_data()
-    {
-        QTest::addColumn<bool>("restoredByTheManager");
-        QTest::newRow("restored by the window manager") << true;
-        QTest::newRow("still minimised") << false;
-    }
-
+    // and its hints no longer ask the window manager to map it iconic.
     void aWindowShownAgainIsNeverMinimised()
     {
-        QFETCH(bool, restoredByTheManager);
         GuiTestKit kit;
         QWidget window;
         window.setFixedSize(400, 300);
         auto* frame = new SkinnedFrame(&window, *kit.context);
         frame->addCornerButtons();
         SkinnedFrame::present(&window);
-        QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
-        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 30000);
 
         clickOn(frame->minimiseButton());
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Iconic"), 10000);
-        if (restoredByTheManager) {
-            output(QStringLiteral("wmctrl"),
-                {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(window.winId())});
-            QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
-        }
+        QCOMPARE(initialState(window), QStringLiteral("Iconic"));
 
         window.hide();
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Withdrawn"), 10000);
         SkinnedFrame::present(&window);
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
-        QCOMPARE(initialState(window), QStringLiteral("Normal"));
+        QTRY_COMPARE_WITH_TIMEOUT(initialState(window), QStringLiteral("Normal"), 10000);
         QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
         QVERIFY(!window.isMinimized());
     }

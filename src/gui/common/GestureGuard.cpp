@@ -60,9 +60,15 @@ bool GestureGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
         return !passMouseRelease(widget, static_cast<QMouseEvent*>(event)->buttons());
     case QEvent::ShortcutOverride:
+        if (passKey(widget, static_cast<QKeyEvent*>(event)))
+            return false;
+        // Taken by the receiver, the key that is about to be ignored acts as
+        // no shortcut either.
+        event->accept();
+        return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        return !passKey(widget, event);
+        return !passKey(widget, static_cast<QKeyEvent*>(event));
     default:
         return false;
     }
@@ -78,36 +84,34 @@ bool GestureGuard::passPress()
 
 bool GestureGuard::passMouseRelease(QWidget* receiver, Qt::MouseButtons stillHeld)
 {
-    const bool pressedHere = pressSinceReplaced_;
+    const bool pressedSinceReplaced = pressSinceReplaced_;
     if (stillHeld == Qt::NoButton)
         pressSinceReplaced_ = false;
-    if (!pressedHere)
+    if (!pressedSinceReplaced)
         releaseUnclicked(receiver);
-    return pressedHere;
+    return pressedSinceReplaced;
 }
 
-bool GestureGuard::passKey(QWidget* receiver, QEvent* event)
+bool GestureGuard::passKey(QWidget* receiver, QKeyEvent* key)
 {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool heldFromHere = keysSinceReplaced_.contains(key->key());
-    bool pass = heldFromHere;
-    if (!key->isAutoRepeat()) {
-        if (event->type() == QEvent::KeyPress && !settling()) {
-            keysSinceReplaced_.insert(key->key());
-            pass = true;
-        } else if (event->type() == QEvent::ShortcutOverride) {
-            pass = !settling();
-        } else if (event->type() == QEvent::KeyRelease) {
-            keysSinceReplaced_.remove(key->key());
-            if (!heldFromHere)
-                releaseUnclicked(receiver);
-        }
+    const bool pressedSinceReplaced = keysSinceReplaced_.contains(key->key());
+    // A repeat belongs to the press that began it.
+    if (key->isAutoRepeat())
+        return pressedSinceReplaced;
+    switch (key->type()) {
+    case QEvent::ShortcutOverride:
+        return !settling();
+    case QEvent::KeyPress:
+        if (settling())
+            return false;
+        keysSinceReplaced_.insert(key->key());
+        return true;
+    default:
+        keysSinceReplaced_.remove(key->key());
+        if (!pressedSinceReplaced)
+            releaseUnclicked(receiver);
+        return pressedSinceReplaced;
     }
-    // An override taken by the receiver keeps a shortcut from acting on the
-    // key that is about to be ignored.
-    if (!pass && event->type() == QEvent::ShortcutOverride)
-        event->accept();
-    return pass;
 }
 
 // A button pressed before the window changed comes up without a click.

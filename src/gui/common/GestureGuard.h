@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QWidget;
 
 // A gesture belongs to the window it began in. Whenever a window appears or
@@ -38,7 +39,7 @@ private:
     bool settling() const;
     bool passPress();
     bool passMouseRelease(QWidget* receiver, Qt::MouseButtons stillHeld);
-    bool passKey(QWidget* receiver, QEvent* event);
+    bool passKey(QWidget* receiver, QKeyEvent* key);
     static void releaseUnclicked(QWidget* receiver);
 
     QElapsedTimer steady_;
