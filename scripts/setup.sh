@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     pulseaudio
     xvfb xauth poppler-utils fonts-dejavu-core
+    # a real window manager on the virtual display, and reading back what it was told
+    openbox x11-utils
     # Tarlin's Windows build and its test against Wine's registry
     g++-mingw-w64-x86-64-win32 wine wine64
     samba smbnetfs fuse3
