@@ -130,9 +130,8 @@ Result<BankFile> BankReader::file(const QString& path) const
     if (expect_ == Expect::Start)
         return Failure{QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName), path};
     if (expect_ == Expect::Value) {
-        return Failure{QStringLiteral("Файл вопросов «%1» оборван: у ключа «%2» в строке %3 нет значения.")
-                           .arg(fileName, cp1251::decode(key_))
-                           .arg(keyLine_),
+        return Failure{
+            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.").arg(fileName).arg(keyLine_),
             path, keyLine_};
     }
     std::size_t count = 0;
