@@ -40,9 +40,13 @@ LUMORA_FUZZ_TARGET(useredits)
         (void)userMarkCaptions(tables.base.record(tables.userAt(position).record));
     if (tables.readOnly || tables.listedCount() == 0)
         return;
-    // Every writer lays the file out the same way; edits are compared on that layout.
-    fuzz::require(tables.base.save(path, false) == UserBase::SaveResult::Saved, "a complete base saves");
-    tables = loadUserTables(path);
+    // Every writer lays the file out the same way, and writes a mark read
+    // from an empty line as " 0 ": edits are compared on the file as a
+    // writer leaves it.
+    for (int rewrite = 0; rewrite < 2; ++rewrite) {
+        fuzz::require(tables.base.save(path, false) == UserBase::SaveResult::Saved, "a complete base saves");
+        tables = loadUserTables(path);
+    }
     const SelectedUser selected = tables.userAt(static_cast<int>(input.size() % tables.listedCount()));
     const auto before = recordBlocks(fuzz::readScratchFile(path));
     fuzz::require(before.has_value(), "a saved base has whole records");
