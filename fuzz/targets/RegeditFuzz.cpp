@@ -1,11 +1,15 @@
-// Tarlin's registry store: setting the two values keeps every other line and
-// setting them again changes nothing.
+// Tarlin's registry store, through the program's own write: setting the two
+// values keeps every other line, setting them again changes nothing, and a
+// store it refuses is left as it was.
 
 #include "../FuzzTarget.h"
 
-#include "RegeditText.h"
+#include "ClassesRootValue.h"
+#include "RegistryWriter.h"
 
-#include <array>
+#include <QDir>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,28 +46,28 @@ bool continues(const std::string& line)
     return end != std::string::npos && line[end] == '\\';
 }
 
-void setValues(RegeditText& store)
-{
-    const std::array<std::uint8_t, 4> type{0x00, 0x00, 0x01, 0x00};
-    const std::array<std::uint8_t, 4> open{0x01, 0x00, 0x00, 0x00};
-    store.setBinaryValue("HKEY_CLASSES_ROOT\\ZorFile", "EditFlags", type);
-    store.setBinaryValue("HKEY_CLASSES_ROOT\\ZorFile\\Shell\\open", "EditFlags", open);
-}
-
 } // namespace
 
 LUMORA_FUZZ_TARGET(regedit)
 {
+    // The store lives in $XDG_CONFIG_HOME/Tarlin/registry.reg.
+    static const bool configured = [] {
+        const QString config = fuzz::scratchFolder() + QStringLiteral("/config");
+        QDir().mkpath(config + QStringLiteral("/Tarlin"));
+        return setenv("XDG_CONFIG_HOME", qPrintable(config), 1) == 0;
+    }();
+    fuzz::require(configured, "the configuration folder is set");
+    const QString store = fuzz::writeScratchFile(QStringLiteral("config/Tarlin/registry.reg"), input);
     const std::string text(input.data(), static_cast<std::size_t>(input.size()));
-    auto store = RegeditText::parse(text);
-    if (!store)
+
+    if (!writeClassesRootValues(zorFileEditFlags()).ok()) {
+        fuzz::require(fuzz::readScratchFile(store) == input, "a refused store is left as it was");
         return;
-    setValues(*store);
-    const std::string merged = store->text();
-    auto again = RegeditText::parse(merged);
-    fuzz::require(again.has_value(), "the merged store parses");
-    setValues(*again);
-    fuzz::require(again->text() == merged, "setting the values again changes nothing");
+    }
+    const QByteArray written = fuzz::readScratchFile(store);
+    const std::string merged(written.constData(), static_cast<std::size_t>(written.size()));
+    fuzz::require(writeClassesRootValues(zorFileEditFlags()).ok(), "the merged store is taken again");
+    fuzz::require(fuzz::readScratchFile(store) == written, "setting the values again changes nothing");
 
     // Every line that is no EditFlags value (nor a continuation of one) is
     // still there, in its order.
