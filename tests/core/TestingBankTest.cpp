@@ -182,7 +182,7 @@ TEST(QuestionBankParse, UnusableBanksAreRefusedWithAReason)
     noRight.replaceInStrings("1right", "0right");
     const Case cases[] = {
         {{"name", "x", "vop", "Q"}, "нет строки «start»"},
-        {{"start", "name", "x", "vop"}, "у ключа «vop» в строке 4 нет значения"},
+        {{"start", "name", "x", "vop"}, "у ключа в строке 4 нет значения"},
         {{"start", "name", "x", "end"}, "нет ни одного вопроса"},
         {bankOf(151), "больше 150 вопросов, а тест может содержать не более 150"},
         {noRight, "у вопроса 1 (строка 5) не отмечен верный ответ"},
