@@ -7,12 +7,14 @@
 AnswerTimeSetting readAnswerTimeSetting(const QString& path)
 {
     AnswerTimeSetting setting;
-    const SettingFileValue value = readSettingFile(path);
-    setting.fileEmpty = value.state == SettingFileValue::State::Empty;
+    const auto value = readSettingFile(path);
+    if (!value)
+        return setting;
+    setting.fileEmpty = !value->has_value();
     // Below one minute the countdown would never reach 0:00; such a value
     // can only come from a damaged file and counts as the default minute.
-    if (value.state == SettingFileValue::State::Number)
-        setting.minutes = std::clamp(value.number, 1, 99);
+    if (*value)
+        setting.minutes = std::clamp(**value, 1, 99);
     return setting;
 }
 

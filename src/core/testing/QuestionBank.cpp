@@ -22,10 +22,10 @@ struct FileQuestion {
 
 const QChar kRightFlag = QLatin1Char('1');
 
-BankLoad refuse(QuestionBank& bank, const QString& problem)
+Failure refuse(QuestionBank& bank, const QString& problem)
 {
     bank = QuestionBank{};
-    return {false, problem};
+    return Failure{problem};
 }
 
 int wholeNumber(const QString& value)
@@ -39,15 +39,17 @@ int wholeNumber(const QString& value)
 // a test can hold, or a list that ended before its first question.
 class BankReader {
 public:
-    // False once no further line can change the outcome.
-    bool take(QByteArrayView line);
+    void take(QByteArrayView line);
 
-    BankLoad finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw);
+    // True once no further line can change the outcome: reading may stop.
+    bool decided() const { return decided_; }
+
+    Status finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw);
 
 private:
     enum class Expect { Start, Key, Value };
 
-    bool store(QByteArrayView value);
+    void store(QByteArrayView value);
 
     Expect expect_ = Expect::Start;
     int lineNumber_ = 0;
@@ -58,42 +60,45 @@ private:
     std::vector<FileQuestion> questions_{1}; // those read so far and the one being read
     bool listEnded_ = false;
     bool tooMany_ = false;
+    bool decided_ = false;
 };
 
-bool BankReader::take(QByteArrayView line)
+void BankReader::take(QByteArrayView line)
 {
     ++lineNumber_;
     switch (expect_) {
     case Expect::Start:
         if (line == "start")
             expect_ = Expect::Key;
-        return true;
+        break;
     case Expect::Key:
-        if (line == "end")
-            return false;
+        if (line == "end") {
+            decided_ = true;
+            break;
+        }
         key_ = line.toByteArray();
         keyLine_ = lineNumber_;
         expect_ = Expect::Value;
-        return true;
+        break;
     case Expect::Value:
         expect_ = Expect::Key;
-        return store(line);
+        store(line);
+        break;
     }
-    return false;
 }
 
-bool BankReader::store(QByteArrayView value)
+void BankReader::store(QByteArrayView value)
 {
     if (key_ == "name") {
         testName_ = cp1251::decode(value);
-        return true;
+        return;
     }
     if (key_ == "time") {
         startSeconds_ = wholeNumber(cp1251::decode(value));
-        return true;
+        return;
     }
     if (listEnded_)
-        return true; // questions after the end of the list are never asked
+        return; // questions after the end of the list are never asked
     FileQuestion& question = questions_.back();
     if (key_ == "temaname") {
         question.topic = cp1251::decode(value);
@@ -109,18 +114,21 @@ bool BankReader::store(QByteArrayView value)
         // The list ends at the first question without a text.
         if (question.text.isEmpty()) {
             listEnded_ = true;
-            return questions_.size() > 1; // an empty list stays empty, whatever follows
+            // An empty list stays empty whatever follows; a list with
+            // questions still needs the name and time that may come later.
+            decided_ = questions_.size() == 1;
+            return;
         }
         if (questions_.size() > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
             tooMany_ = true;
-            return false;
+            decided_ = true;
+            return;
         }
         questions_.emplace_back();
     }
-    return true;
 }
 
-BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
+Status BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
 {
     if (expect_ == Expect::Start)
         return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
@@ -161,7 +169,7 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
         bank.questions.push_back(std::move(question));
     }
     bank.order = drawQuestionOrder(bank.count(), draw);
-    return {true, {}};
+    return {};
 }
 
 } // namespace
@@ -215,22 +223,26 @@ std::vector<int> drawQuestionOrder(int count, const UniformDraw& draw)
     return order;
 }
 
-BankLoad parseQuestionBank(
-    const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
+Status parseQuestionBank(const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
 {
     BankReader reader;
     for (const QString& line : lines) {
-        if (!reader.take(cp1251::encode(line)))
+        reader.take(cp1251::encode(line));
+        if (reader.decided())
             break;
     }
     return reader.finish(fileName, bank, draw);
 }
 
-BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)
+Status loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)
 {
     const QString fileName = QFileInfo(path).fileName();
     BankReader reader;
-    if (!linefile::forEachLine(path, [&reader](QByteArrayView line) { return reader.take(line); }))
+    const auto readLine = [&reader](QByteArrayView line) {
+        reader.take(line);
+        return !reader.decided();
+    };
+    if (!linefile::forEachLine(path, readLine))
         return refuse(bank, QStringLiteral("Не удалось открыть файл вопросов теста «%1».").arg(fileName));
     return reader.finish(fileName, bank, draw);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 #include <array>
@@ -34,13 +36,9 @@ struct TestCatalogue {
     }
 };
 
-struct CatalogueLoad {
-    bool opened = false; // false: the file could not be read at all
-    QString problem;     // a damaged file: what is wrong, at which line
-};
-
-// Reads the catalogue file; a damaged file keeps the groups it could read.
-CatalogueLoad loadCatalogue(const QString& path, TestCatalogue& catalogue);
+// Reads the catalogue file. Fails only when it cannot be read at all; a
+// damaged file keeps the groups it could read.
+Result<Salvaged<TestCatalogue>> loadCatalogue(const QString& path);
 
 // The 14 tests the testing windows know by their exact texts.
 struct KnownTest {

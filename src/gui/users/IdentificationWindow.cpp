@@ -182,7 +182,9 @@ void IdentificationWindow::saveRememberedLogin()
     login.firstName = firstNameBox_->text();
     login.surname = surnameBox_->text();
     login.password = passwordBox_->text();
-    login.write(rememberedLoginPath(context_));
+    if (const Status written = login.write(rememberedLoginPath(context_)); !written)
+        showWarning(
+            context_, QStringLiteral("Не удалось запомнить имя и пароль: %1").arg(written.failure().describe()));
     setRememberLabel();
 }
 
