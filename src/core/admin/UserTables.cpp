@@ -1,12 +1,11 @@
 #include "core/admin/UserTables.h"
 
 #include "core/testing/Grading.h"
+#include "core/users/Administrator.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString kAdmin = QStringLiteral("admin");
 
 MarkCaption captionOf(const Mark& mark)
 {
@@ -51,7 +50,7 @@ int placeOf(const UserBase& base, const SelectedUser& selected)
 
 bool SelectedUser::isAdministrator() const
 {
-    return surname == kAdmin && firstName == kAdmin;
+    return administrator::isNamed(firstName, surname);
 }
 
 bool SelectedUser::isEmptied() const

@@ -206,9 +206,9 @@ void IdentificationWindow::closeStep()
 
 void IdentificationWindow::updatePasswordMask()
 {
-    const bool administrator = firstNameBox_->text().trimmed() == QLatin1String("admin")
-        && surnameBox_->text().trimmed() == QLatin1String("admin");
-    passwordBox_->setEchoMode(administrator ? QLineEdit::Password : QLineEdit::Normal);
+    const bool typedAdministrator
+        = administrator::isNamed(firstNameBox_->text().trimmed(), surnameBox_->text().trimmed());
+    passwordBox_->setEchoMode(typedAdministrator ? QLineEdit::Password : QLineEdit::Normal);
     if (passwordBox_->text() == IdentificationDialogue::wrongPasswordText())
         passwordBox_->setEchoMode(QLineEdit::Normal);
 }
