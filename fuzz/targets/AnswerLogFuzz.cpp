@@ -29,9 +29,9 @@ void rewrite(const AnswerLog& log)
 {
     const LiveHeader header{log.first, log.second, log.name, log.entryCount(), log.ok, log.ocenka};
     const QString copy = fuzz::scratchFolder() + QStringLiteral("/copy.ini");
-    fuzz::require(writeAnswerLog(copy, header, log), "the log is written");
+    fuzz::require(writeAnswerLog(copy, header, log).ok(), "the log is written");
     AnswerLog again;
-    fuzz::require(readAnswerLog(copy, again), "the written log reads");
+    fuzz::require(readAnswerLog(copy, again).ok(), "the written log reads");
     fuzz::require(
         again.first == log.first && again.second == log.second && again.name == log.name, "the names read back");
     fuzz::require(again.entryCount() == log.entryCount() && again.ok == log.ok && again.ocenka == log.ocenka,

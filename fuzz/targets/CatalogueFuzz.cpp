@@ -10,9 +10,11 @@
 
 LUMORA_FUZZ_TARGET(catalogue)
 {
-    TestCatalogue catalogue;
-    const CatalogueLoad load = loadCatalogue(fuzz::writeScratchFile(QStringLiteral("14_15.jpg"), input), catalogue);
-    fuzz::require(load.opened || load.startLine == 0, "a file not read has no start line");
+    const auto load = loadCatalogue(fuzz::writeScratchFile(QStringLiteral("14_15.jpg"), input));
+    if (!load)
+        return;
+    const TestCatalogue& catalogue = load->value;
+    fuzz::require(load->damage || catalogue.startLine > 0, "a catalogue read completely has a start line");
     std::array<QString, TestCatalogue::kEntries + 1> scores;
     for (const QString& title : catalogue.titles()) {
         fuzz::require(catalogue.bankOf(title).has_value(), "every listed title has a bank");

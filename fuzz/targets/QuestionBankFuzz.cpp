@@ -11,8 +11,8 @@ LUMORA_FUZZ_TARGET(questionbank)
     const QString path = fuzz::writeScratchFile(QStringLiteral("T01_97.jpg"), input);
     (void)readBankFile(path);
     QuestionBank bank;
-    const BankLoad load = loadQuestionBank(path, bank, ReseedingRandom([] { return 43200; }));
-    if (!load.ok) {
+    const Status load = loadQuestionBank(path, bank, ReseedingRandom([] { return 43200; }));
+    if (!load) {
         fuzz::require(bank.count() == 0, "a refused bank is empty");
         return;
     }

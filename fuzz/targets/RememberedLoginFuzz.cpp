@@ -10,7 +10,7 @@ LUMORA_FUZZ_TARGET(rememberedlogin)
     if (!login)
         return;
     const QString copy = fuzz::scratchFolder() + QStringLiteral("/copy.jpg");
-    fuzz::require(login->write(copy), "the login is written");
+    fuzz::require(login->write(copy).ok(), "the login is written");
     const auto again = RememberedLogin::read(copy);
     fuzz::require(again.has_value(), "the written login reads");
     fuzz::require(again->ticked == login->ticked, "the box reads back");

@@ -9,7 +9,7 @@
 LUMORA_FUZZ_TARGET(settingfile)
 {
     const QString path = fuzz::writeScratchFile(QStringLiteral("14_16.jpg"), input);
-    const SettingFileValue value = readSettingFile(path);
+    const auto value = readSettingFile(path);
     Countdown countdown;
     countdown.start(readAnswerTimeSetting(path));
     // Every limited countdown reaches its time-out within 99 minutes.
@@ -17,11 +17,10 @@ LUMORA_FUZZ_TARGET(settingfile)
     for (int second = 0; second < 99 * 60 + 1 && !timedOut; ++second)
         timedOut = countdown.tick() == Countdown::Tick::TimeOut;
     fuzz::require(timedOut, "a limited countdown times out");
-    if (value.state != SettingFileValue::State::Number)
+    if (!value || !*value)
         return;
     const QString copy = fuzz::scratchFolder() + QStringLiteral("/copy.jpg");
-    fuzz::require(writeSettingFile(copy, value.number).ok(), "the setting is written");
-    const SettingFileValue again = readSettingFile(copy);
-    fuzz::require(
-        again.state == SettingFileValue::State::Number && again.number == value.number, "the number reads back");
+    fuzz::require(writeSettingFile(copy, **value).ok(), "the setting is written");
+    const auto again = readSettingFile(copy);
+    fuzz::require(again && *again == *value, "the number reads back");
 }

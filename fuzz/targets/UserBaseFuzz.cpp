@@ -32,21 +32,23 @@ LUMORA_FUZZ_TARGET(userbase)
     const QString path = fuzz::writeScratchFile(QStringLiteral("2_17.jpg"), input);
     (void)readUserCount(path);
     UserBase base;
-    if (!base.load(path) || !base.problem().isEmpty())
+    if (!base.load(path))
         return;
     const QString copy = fuzz::scratchFolder() + QStringLiteral("/copy.jpg");
-    const UserBase::SaveResult saved = base.save(copy, input.size() % 2 == 1);
-    fuzz::require(saved == UserBase::SaveResult::Saved || saved == UserBase::SaveResult::Full, "a complete base saves");
-    if (saved != UserBase::SaveResult::Saved)
+    const bool addSpare = input.size() % 2 == 1;
+    const bool full = addSpare && base.count() >= UserBase::kCapacity;
+    const Status saved = base.save(copy, addSpare);
+    fuzz::require(saved.ok() || full, "a complete base saves");
+    if (!saved)
         return;
     UserBase again;
-    fuzz::require(again.load(copy) && again.problem().isEmpty(), "a written base reads completely");
+    fuzz::require(again.load(copy).ok(), "a written base reads completely");
     fuzz::require(again.count() == base.count(), "the count reads back");
     for (int i = 1; i <= base.count(); ++i)
         fuzz::require(sameUser(again.record(i), base.record(i)), "every record reads back");
     // Once every mark is a number, a rewrite is byte for byte what it read.
     const QByteArray written = again.fileBytes();
-    fuzz::require(again.save(copy, false) == UserBase::SaveResult::Saved, "the base saves again");
+    fuzz::require(again.save(copy, false).ok(), "the base saves again");
     UserBase third;
-    fuzz::require(third.load(copy) && third.fileBytes() == written, "a rewrite changes no byte");
+    fuzz::require(third.load(copy).ok() && third.fileBytes() == written, "a rewrite changes no byte");
 }

@@ -44,7 +44,7 @@ LUMORA_FUZZ_TARGET(useredits)
     // from an empty line as " 0 ": edits are compared on the file as a
     // writer leaves it.
     for (int rewrite = 0; rewrite < 2; ++rewrite) {
-        fuzz::require(tables.base.save(path, false) == UserBase::SaveResult::Saved, "a complete base saves");
+        fuzz::require(tables.base.save(path, false).ok(), "a complete base saves");
         tables = loadUserTables(path);
     }
     const SelectedUser selected = tables.userAt(static_cast<int>(input.size() % tables.listedCount()));

@@ -49,7 +49,7 @@ QString viewerFolder(QString* parent)
     return QDir::toNativeSeparators(base + QStringLiteral("/ZorView"));
 }
 
-void storeMainWindowPlacement(const QRect& geometryInTwips)
+Status storeMainWindowPlacement(const QRect& geometryInTwips)
 {
     QSettings settings = userSettings();
     settings.beginGroup(QStringLiteral("Settings"));
@@ -57,6 +57,11 @@ void storeMainWindowPlacement(const QRect& geometryInTwips)
     settings.setValue(QStringLiteral("MainTop"), QString::number(geometryInTwips.top()));
     settings.setValue(QStringLiteral("MainWidth"), QString::number(geometryInTwips.width()));
     settings.setValue(QStringLiteral("MainHeight"), QString::number(geometryInTwips.height()));
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return Failure{QStringLiteral("не удалось сохранить положение главного окна"), settings.fileName()};
+    return {};
 }
 
 } // namespace platform

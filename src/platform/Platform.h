@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QRect>
 #include <QString>
 
@@ -19,6 +21,6 @@ QString programFolder();
 QString viewerFolder(QString* parent = nullptr);
 
 // The main menu's last position, kept in the per-user settings store.
-void storeMainWindowPlacement(const QRect& geometryInTwips);
+Status storeMainWindowPlacement(const QRect& geometryInTwips);
 
 } // namespace platform

@@ -87,6 +87,8 @@ void SoundEffects::play(Effect effect)
 {
     if (!soundOn_ && effect != Effect::Thanks)
         return;
+    if (played_.size() == kPlayedKept)
+        played_.removeFirst();
     played_.append(effect);
     playFile(datapath::resolve(wavFolder_, fileName(effect)), effect);
 }

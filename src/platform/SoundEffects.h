@@ -45,7 +45,9 @@ public:
     // regardless). Exit plays synchronously: returns when it has been heard.
     void play(Effect effect);
 
-    // Effects requested while the switch was on, in order.
+    // The latest effects requested while the switch was on, in order; only
+    // the last kPlayedKept, so a long run does not keep every sound it made.
+    static constexpr qsizetype kPlayedKept = 64;
     const QList<Effect>& played() const { return played_; }
     void clearPlayed() { played_.clear(); }
 

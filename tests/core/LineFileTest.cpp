@@ -95,7 +95,7 @@ TEST(LineFile, ReadsAnyLineEndAndWritesCrLf)
     EXPECT_EQ(linefile::read(data.path(QStringLiteral("a.txt"))),
         (QStringList{QStringLiteral("one"), QString(), QStringLiteral("two"), QStringLiteral("three")}));
 
-    ASSERT_TRUE(linefile::write(data.path(QStringLiteral("b.txt")), {QStringLiteral("Имя"), QString()}));
+    ASSERT_TRUE(linefile::write(data.path(QStringLiteral("b.txt")), {QStringLiteral("Имя"), QString()}).ok());
     EXPECT_EQ(data.readBytes(QStringLiteral("b.txt")), QByteArray("\xC8\xEC\xFF\r\n\r\n"));
     EXPECT_FALSE(linefile::read(data.path(QStringLiteral("missing.txt"))).has_value());
 }
@@ -137,9 +137,13 @@ TEST(LineFile, AFailedWriteSaysWhyAndLeavesTheFileAsItWas)
     QString error;
     const auto refused = [&data, &error](const char* tail) {
         error.clear();
-        const bool written = linefile::write(data.path(QString::fromLatin1(tail)), {"new"}, &error);
-        EXPECT_FALSE(error.isEmpty()) << tail;
-        return !written;
+        const QString path = data.path(QString::fromLatin1(tail));
+        const Status written = linefile::write(path, {"new"});
+        if (written.ok())
+            return false;
+        error = written.failure().message;
+        EXPECT_EQ(written.failure().file, path);
+        return !error.isEmpty();
     };
     {
         ReadOnlyFolder readOnly(data, "jpg");

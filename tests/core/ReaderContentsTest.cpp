@@ -19,7 +19,7 @@ TEST(ContentsFile, ReadsTitleSectionsAndEntriesExactlyAsWritten)
         {s("Электромеханику СЦБ"), s("Раздел 1. Станция"), s("Глава 1. Сигналы"), s("1.1.Светофор  "),
             s("Раздел 2. Перегон"), s("  2.1.Рельсовая цепь"), s("раздел строчными")});
     ContentsFile contents;
-    ASSERT_TRUE(contents.load(data.path(QStringLiteral("soderjanie.txt"))));
+    ASSERT_TRUE(contents.load(data.path(QStringLiteral("soderjanie.txt"))).ok());
 
     EXPECT_EQ(contents.courseTitle(), s("Электромеханику СЦБ"));
     EXPECT_EQ(contents.sectionTitle(1), s("Раздел 1. Станция"));
@@ -32,7 +32,7 @@ TEST(ContentsFile, ReadsTitleSectionsAndEntriesExactlyAsWritten)
     EXPECT_TRUE(contents.sectionTitle(3).isEmpty());
     EXPECT_TRUE(contents.unplacedLines().isEmpty());
 
-    EXPECT_FALSE(contents.load(data.path(QStringLiteral("missing.txt"))));
+    EXPECT_FALSE(contents.load(data.path(QStringLiteral("missing.txt"))).ok());
 }
 
 TEST(ContentsFile, ReportsLinesBeyondTheTableInsteadOfStoringThem)

@@ -1,5 +1,8 @@
 #include "core/common/Cp1251.h"
 #include "core/reader/CoursePage.h"
+#include "support/TempDataFolder.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -53,4 +56,40 @@ TEST(CoursePage, ShowsLongTitlesCutShort)
     const QString straddling
         = QString(kShownTitleLength - 2, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F6A6") + "tail";
     EXPECT_EQ(shownTitle(straddling), QString(kShownTitleLength - 2, QLatin1Char('x')) + QChar(0x2026));
+}
+
+TEST(CoursePage, APageThatCannotBeReadSaysWhichAndWhy)
+{
+    TempDataFolder data;
+    data.writeLines("htm/help.txt", {"Первая", "Вторая"});
+    QDir().mkpath(data.path("htm/folder.htm"));
+    const struct {
+        const char* tail;
+        const char* message; // "" = read
+    } cases[] = {
+        {"htm/help.txt", ""},
+        {"htm/missing.htm", "Страница не найдена: missing.htm"},
+        {"htm/folder.htm", "Страница не прочитана: folder.htm (на месте файла папка)"},
+    };
+    for (const auto& c : cases) {
+        const Result<QString> text = readPlainPage(data.path(c.tail));
+        if (*c.message == 0) {
+            ASSERT_TRUE(text.ok()) << c.tail;
+            EXPECT_EQ(*text, s("Первая\nВторая"));
+            continue;
+        }
+        ASSERT_FALSE(text.ok()) << c.tail;
+        EXPECT_EQ(text.failure().message, s(c.message));
+    }
+}
+
+TEST(CoursePage, TheViewingCopyIsRemovedOrTheFailureReported)
+{
+    TempDataFolder data;
+    data.writeLines("htm/copy.htm", {"x"});
+    EXPECT_TRUE(removeViewingCopy(data.path("htm/copy.htm")).ok());
+    EXPECT_FALSE(data.exists("htm/copy.htm"));
+    EXPECT_TRUE(removeViewingCopy(data.path("htm/copy.htm")).ok()); // already gone
+    QDir().mkpath(data.path("htm/held.htm/inside"));
+    EXPECT_FALSE(removeViewingCopy(data.path("htm/held.htm")).ok());
 }

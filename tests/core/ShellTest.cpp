@@ -36,9 +36,9 @@ TEST(SettingFile, FirstLineNumberOrTheFallback)
     } cases[] = {{{" 3 "}, 3}, {{""}, 1}, {{"abc"}, 0}, {{"2.5"}, 2}, {{" 9 ", "5"}, 9}};
     for (const auto& c : cases) {
         data.writeLines("jpg/sv10.jpg", c.lines);
-        EXPECT_EQ(readSettingFile(data.path("jpg/sv10.jpg")).valueOr(1), c.value) << c.lines.join('|').toStdString();
+        EXPECT_EQ(readSettingOr(data.path("jpg/sv10.jpg"), 1), c.value) << c.lines.join('|').toStdString();
     }
-    EXPECT_EQ(readSettingFile(data.path("jpg/none.jpg")).valueOr(1), 1);
+    EXPECT_EQ(readSettingOr(data.path("jpg/none.jpg"), 1), 1);
 }
 
 TEST(Catalogue, ReadsTwentyGroupsAfterTheStartLine)
@@ -55,10 +55,10 @@ TEST(Catalogue, ReadsTwentyGroupsAfterTheStartLine)
           << "ignored";
     data.writeLines("jpg/14_15.jpg", lines);
 
-    TestCatalogue catalogue;
-    const CatalogueLoad load = loadCatalogue(data.path("jpg/14_15.jpg"), catalogue);
-    ASSERT_TRUE(load.opened);
-    EXPECT_TRUE(load.problem.isEmpty());
+    const auto load = loadCatalogue(data.path("jpg/14_15.jpg"));
+    ASSERT_TRUE(load.ok());
+    EXPECT_FALSE(load->damage.has_value());
+    const TestCatalogue& catalogue = load->value;
     EXPECT_EQ(catalogue.titles().size(), 14);
     EXPECT_EQ(catalogue.bankOf("Светофоры"), QStringLiteral("T2.jpg"));
     EXPECT_FALSE(catalogue.bankOf("нет такого").has_value());
@@ -74,15 +74,17 @@ TEST(Catalogue, DamagedFileKeepsWhatItCouldRead)
 {
     TempDataFolder data;
     data.writeLines("jpg/14_15.jpg", {"start", "n", "Светофоры", "T01_97.jpg", "n", "Стрелки"});
-    TestCatalogue catalogue;
-    const CatalogueLoad load = loadCatalogue(data.path("jpg/14_15.jpg"), catalogue);
-    EXPECT_TRUE(load.opened);
-    EXPECT_FALSE(load.problem.isEmpty());
-    EXPECT_EQ(catalogue.titles(), QStringList{"Светофоры"});
+    const auto load = loadCatalogue(data.path("jpg/14_15.jpg"));
+    ASSERT_TRUE(load.ok());
+    ASSERT_TRUE(load->damage.has_value());
+    EXPECT_EQ(load->damage->line, 6);
+    EXPECT_EQ(load->value.titles(), QStringList{"Светофоры"});
 
     data.writeLines("jpg/14_15.jpg", {"no start here"});
-    EXPECT_FALSE(loadCatalogue(data.path("jpg/14_15.jpg"), catalogue).problem.isEmpty());
-    EXPECT_FALSE(loadCatalogue(data.path("jpg/none.jpg"), catalogue).opened);
+    const auto noStart = loadCatalogue(data.path("jpg/14_15.jpg"));
+    ASSERT_TRUE(noStart.ok());
+    EXPECT_TRUE(noStart->damage.has_value());
+    EXPECT_FALSE(loadCatalogue(data.path("jpg/none.jpg")).ok());
 }
 
 TEST(Catalogue, KnowsTheFourteenTestsDescriptions)

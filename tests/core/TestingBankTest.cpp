@@ -55,7 +55,7 @@ QStringList bankOf(int questions)
     return lines;
 }
 
-BankLoad parse(const QStringList& lines, QuestionBank& bank)
+Status parse(const QStringList& lines, QuestionBank& bank)
 {
     return parseQuestionBank(lines, "T01_97.jpg", bank, realDraws());
 }
@@ -134,7 +134,7 @@ TEST(QuestionBankParse, OneQuestionWithFlaggedFirstAnswer)
     ASSERT_TRUE(parse({"start", "name", "Светофоры", "vop", "Q", "otv1", "1one", "otv2", "2two", "otv3", "3three",
                           "otv4", "4four", "otv5", "5five", "ris", "", "end"},
         bank)
-                    .ok);
+                    .ok());
     ASSERT_EQ(bank.count(), 1);
     const Question& q = bank.questions[0];
     std::vector<QString> shown(q.answers.begin(), q.answers.end());
@@ -155,7 +155,7 @@ TEST(QuestionBankParse, KeysAndBoundaries)
           << "after end"
           << "ris"
           << "";
-    ASSERT_TRUE(parse(lines, bank).ok);
+    ASSERT_TRUE(parse(lines, bank).ok());
     EXPECT_EQ(bank.testName, "Второе");
     EXPECT_EQ(bank.startSeconds, 2); // halves to even
     ASSERT_EQ(bank.count(), 2);
@@ -166,7 +166,7 @@ TEST(QuestionBankParse, KeysAndBoundaries)
     EXPECT_TRUE(isPermutation(bank.order, 2));
 
     lines = QStringList{"start", "time", "3.5"} + question("Q1") + question("") + question("Q3"); // no "end"
-    ASSERT_TRUE(parse(lines, bank).ok);
+    ASSERT_TRUE(parse(lines, bank).ok());
     EXPECT_EQ(bank.testName, "");
     EXPECT_EQ(bank.startSeconds, 4);
     EXPECT_EQ(bank.count(), 1); // a question without text ends the list
@@ -190,10 +190,11 @@ TEST(QuestionBankParse, UnusableBanksAreRefusedWithAReason)
     for (const Case& c : cases) {
         QuestionBank bank;
         bank.testName = "old";
-        const BankLoad load = parse(c.lines, bank);
-        EXPECT_FALSE(load.ok);
-        EXPECT_TRUE(load.problem.contains(QString::fromUtf8(c.reason))) << load.problem.toStdString();
-        EXPECT_TRUE(load.problem.contains("T01_97.jpg"));
+        const Status load = parse(c.lines, bank);
+        ASSERT_FALSE(load.ok());
+        EXPECT_TRUE(load.failure().message.contains(QString::fromUtf8(c.reason)))
+            << load.failure().message.toStdString();
+        EXPECT_TRUE(load.failure().message.contains("T01_97.jpg"));
         EXPECT_EQ(bank.count(), 0);
         EXPECT_EQ(bank.testName, "");
     }
@@ -203,12 +204,12 @@ TEST(QuestionBankLoad, ReadsTheFileAndTakesTheLargestRun)
 {
     TempDataFolder folder;
     QuestionBank bank;
-    const BankLoad missing = loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws());
-    EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.problem.contains("«T01_97.jpg»"));
+    const Status missing = loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws());
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.failure().message.contains("«T01_97.jpg»"));
 
     folder.writeLines("jpg/T01_97.jpg", bankOf(150));
-    ASSERT_TRUE(loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws()).ok);
+    ASSERT_TRUE(loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws()).ok());
     EXPECT_EQ(bank.testName, "Светофоры");
     EXPECT_EQ(bank.count(), 150);
     EXPECT_TRUE(isPermutation(bank.order, 150));
@@ -235,16 +236,17 @@ TEST(QuestionBankLoad, StopsReadingOnceTheOutcomeIsKnown)
     for (const auto& c : cases) {
         folder.writeBytes("jpg/T01_97.jpg", c.bytes);
         QuestionBank bank;
-        const BankLoad load = loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws());
-        EXPECT_FALSE(load.ok);
-        EXPECT_TRUE(load.problem.contains(QString::fromUtf8(c.reason))) << load.problem.toStdString();
+        const Status load = loadQuestionBank(folder.path("jpg/T01_97.jpg"), bank, realDraws());
+        ASSERT_FALSE(load.ok());
+        EXPECT_TRUE(load.failure().message.contains(QString::fromUtf8(c.reason)))
+            << load.failure().message.toStdString();
     }
 
     // Past the end of the list only the bank's own values still count.
     QuestionBank bank;
     ASSERT_TRUE(parse(
         QStringList{"start"} + question("Q1") + question("") + question("Q3") + QStringList{"name", "Позднее"}, bank)
-                    .ok);
+                    .ok());
     EXPECT_EQ(bank.count(), 1);
     EXPECT_EQ(bank.testName, "Позднее");
 }

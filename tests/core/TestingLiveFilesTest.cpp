@@ -62,14 +62,16 @@ protected:
     void showNext()
     {
         testrun::nextQuestion(testing);
-        writeLiveTestState(
-            folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber);
+        EXPECT_TRUE(writeLiveTestState(
+            folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber)
+                        .ok());
     }
 
     bool answer(int chosen)
     {
         const bool last = testrun::recordAnswer(testing, chosen);
-        writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog);
+        EXPECT_TRUE(
+            writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog).ok());
         return last;
     }
 
@@ -105,8 +107,10 @@ TEST_F(LiveFiles, ThreeQuestionRunWritesExactBytesAtEachStep)
 
     testrun::finish(testing.run);
     EXPECT_EQ(testing.run.grade, 3);
-    writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber);
-    writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog);
+    ASSERT_TRUE(
+        writeLiveTestState(folder.path("curr_test.ini"), testrun::liveHeader(user, testing), testing.run.questionNumber)
+            .ok());
+    ASSERT_TRUE(writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog).ok());
     EXPECT_EQ(folder.readBytes("curr_test.ini"), liveState(3, 2, 3));
     EXPECT_EQ(folder.readBytes("temp1.ini"), logHeader(2, 3) + blocks);
 }

@@ -23,8 +23,7 @@ TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
     data.writeLines(kBase, fileLines(2, {admin, recordLines("", "", "", "", {})}));
 
     UserBase base;
-    ASSERT_TRUE(base.load(data.path(kBase)));
-    ASSERT_TRUE(base.problem().isEmpty());
+    ASSERT_TRUE(base.load(data.path(kBase)).ok());
     const LookupOutcome lookup = findUser(base, "Иван", "Петров", "1");
     EXPECT_EQ(lookup.kind, LookupOutcome::Kind::NotFound);
     ASSERT_EQ(lookup.firstEmptyRecord, 2);
@@ -33,7 +32,7 @@ TEST(UserBase, FreshBaseRegistersIntoTheSpareAndAddsANewOne)
     added.first = "Иван";
     added.second = "Петров";
     added.pass = "1";
-    ASSERT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::Saved);
+    ASSERT_TRUE(base.save(data.path(kBase), true).ok());
 
     // Every mark read from the file is written in number form, the empty
     // lines of the former spare included; the new spare's were never set.
@@ -51,13 +50,13 @@ TEST(UserBase, MarksKeepTheSpellingOfHowTheyWereSet)
             {recordLines("a", "b", "p", "", QStringList{"5", " 4 ", ""}), recordLines("c", "d", "q", "", {}),
                 recordLines("", "", "", "", {})}));
     UserBase base;
-    ASSERT_TRUE(base.load(data.path(kBase)));
+    ASSERT_TRUE(base.load(data.path(kBase)).ok());
     // Read from the file: a number whatever its spelling; an empty line is 0.
     EXPECT_EQ(base.record(1).marks[1], Mark::fromNumber(5));
     EXPECT_EQ(base.record(1).marks[2], Mark::fromNumber(4));
     EXPECT_EQ(base.record(1).marks[3].fileLine(), QStringLiteral(" 0 "));
     base.record(2).marks[1] = Mark::fromText("4");
-    ASSERT_EQ(base.save(data.path(kBase), false), UserBase::SaveResult::Saved);
+    ASSERT_TRUE(base.save(data.path(kBase), false).ok());
     const QStringList lines = data.readLines(kBase);
     EXPECT_EQ(lines[2 + 9], QStringLiteral(" 5 "));       // record 1, test1
     EXPECT_EQ(lines[2 + 48 + 9], QStringLiteral("4"));    // record 2, test1 as text
@@ -71,8 +70,7 @@ TEST(UserBase, KeysInAnyOrderWithinARecord)
         {"predel", " 2 ", "first", "a", "test3", " 5 ", "pass", "p", "second", "b", "zak", "1.1.x", "first", "",
             "second", ""});
     UserBase base;
-    ASSERT_TRUE(base.load(data.path(kBase)));
-    EXPECT_TRUE(base.problem().isEmpty());
+    ASSERT_TRUE(base.load(data.path(kBase)).ok());
     EXPECT_EQ(base.record(1).second, QStringLiteral("b"));
     EXPECT_EQ(base.record(1).marks[3].number, 5);
     EXPECT_EQ(base.record(1).zak, QStringLiteral("1.1.x"));
@@ -91,19 +89,28 @@ TEST(UserBase, DamagedFilesAreReportedAndNeverRewritten)
         {"count below two", {"predel", " 1 ", "first", "a"}, 2},
         {"count above capacity", {"predel", " 1001 ", "first", "a"}, 2},
         {"no count", {"first", "a", "first", ""}, 1},
-        {"more records than counted", {"predel", " 2 ", "first", "a", "first", "b", "first", ""}, 0},
+        {"more records than counted", {"predel", " 2 ", "first", "a", "first", "b", "first", ""}, 7},
+        {"count after more records", {"first", "a", "first", "b", "first", "", "predel", " 2 "}, 5},
+        {"bad slot before any record", {"predel", " 2 ", "test0", " 5 ", "first", "a", "first", ""}, 3},
     };
     for (const auto& c : cases) {
         TempDataFolder data;
         data.writeLines(kBase, c.lines);
         const QByteArray before = data.readBytes(kBase);
         UserBase base;
-        ASSERT_TRUE(base.load(data.path(kBase))) << c.name;
-        EXPECT_FALSE(base.problem().isEmpty()) << c.name;
-        EXPECT_EQ(base.problem().line, c.line) << c.name;
-        EXPECT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::Damaged) << c.name;
+        const Status loaded = base.load(data.path(kBase));
+        ASSERT_FALSE(loaded.ok()) << c.name;
+        EXPECT_TRUE(base.damaged()) << c.name;
+        EXPECT_EQ(loaded.failure().file, data.path(kBase)) << c.name;
+        EXPECT_EQ(loaded.failure().line, c.line) << c.name;
+        EXPECT_FALSE(base.save(data.path(kBase), true).ok()) << c.name;
         EXPECT_EQ(data.readBytes(kBase), before) << c.name;
     }
+
+    TempDataFolder data;
+    UserBase missing;
+    EXPECT_FALSE(missing.load(data.path("jpg/none.jpg")).ok());
+    EXPECT_FALSE(missing.damaged());
 }
 
 TEST(UserBase, MarksSurviveEverySaveUnchanged)
@@ -115,17 +122,17 @@ TEST(UserBase, MarksSurviveEverySaveUnchanged)
             {recordLines("a", "b", "p", "", marks), recordLines("c", "d", "q", "", marks),
                 recordLines("", "", "", "", {})}));
     UserBase first;
-    ASSERT_TRUE(first.load(data.path(kBase)));
+    ASSERT_TRUE(first.load(data.path(kBase)).ok());
     // Record 1 as the signed-in user holds it and writes it back, record 2 as read.
     UserSession user;
     signIn(user, first.record(1));
     ASSERT_TRUE(writeBackScores(data.path(kBase), user, {1, 2, 3, 4, 5}).ok());
 
     UserBase second;
-    ASSERT_TRUE(second.load(data.path(kBase)));
-    ASSERT_EQ(second.save(data.path(kBase), true), UserBase::SaveResult::Saved);
+    ASSERT_TRUE(second.load(data.path(kBase)).ok());
+    ASSERT_TRUE(second.save(data.path(kBase), true).ok());
     UserBase third;
-    ASSERT_TRUE(third.load(data.path(kBase)));
+    ASSERT_TRUE(third.load(data.path(kBase)).ok());
     for (int slot = 1; slot <= marks.size(); ++slot) {
         EXPECT_EQ(third.record(1).marks[slot].number, first.record(1).marks[slot].number) << slot;
         EXPECT_EQ(third.record(2).marks[slot], first.record(2).marks[slot]) << slot;
@@ -148,8 +155,10 @@ TEST(UserBase, AFailedWriteChangesNothing)
     {
         ReadOnlyFolder readOnly(data, "jpg");
         UserBase base;
-        ASSERT_TRUE(base.load(data.path(kBase)));
-        EXPECT_EQ(base.save(data.path(kBase), true), UserBase::SaveResult::WriteFailed);
+        ASSERT_TRUE(base.load(data.path(kBase)).ok());
+        const Status saved = base.save(data.path(kBase), true);
+        ASSERT_FALSE(saved.ok());
+        EXPECT_TRUE(saved.failure().message.startsWith("не удалось записать базу пользователей: "));
         EXPECT_FALSE(writeBackScores(data.path(kBase), user, {1}).ok());
         EXPECT_FALSE(registerUser(data.path(kBase), data.path("jpg/1n_12.jpg"), "Олег", "Лисицын", "7").ok());
         EXPECT_FALSE(data.exists("jpg/1n_12.jpg"));
@@ -209,14 +218,17 @@ TEST(UserBase, NeverHoldsMoreThanItsCapacity)
         records << recordLines(QString::number(i), "x", "p", "", {});
     data.writeLines(kBase, fileLines(1000, records));
     UserBase base;
-    ASSERT_TRUE(base.load(data.path(kBase)));
+    const Status loaded = base.load(data.path(kBase));
     EXPECT_EQ(base.count(), 1000);
-    EXPECT_FALSE(base.problem().isEmpty());
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(loaded.failure().line, 3 + 48 * 1000); // the 1001st record's "first"
 
     UserBase full;
     std::vector<UserRecord> thousand(1000);
     full.setRecords(thousand);
-    EXPECT_EQ(full.save(data.path("jpg/full.jpg"), true), UserBase::SaveResult::Full);
+    const Status saved = full.save(data.path("jpg/full.jpg"), true);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.failure().message.contains("заполнена"));
     EXPECT_FALSE(data.exists("jpg/full.jpg"));
 }
 
@@ -347,7 +359,7 @@ TEST(Registration, RefusalsLeaveTheBaseUntouched)
     records[500].first.clear(); // an emptied record in the middle
     UserBase full;
     full.setRecords(records);
-    ASSERT_EQ(full.save(data.path(kBase), false), UserBase::SaveResult::Saved);
+    ASSERT_TRUE(full.save(data.path(kBase), false).ok());
     const QByteArray before = data.readBytes(kBase);
 
     const struct {

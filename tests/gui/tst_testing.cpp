@@ -178,7 +178,9 @@ private:
     AnswerLog answerLogFile() const
     {
         AnswerLog log;
-        readAnswerLog(kit->data.path("temp1.ini"), log);
+        const Status read = readAnswerLog(kit->data.path("temp1.ini"), log);
+        if (!read)
+            qWarning().noquote() << read.failure().describe();
         return log;
     }
 
@@ -192,7 +194,9 @@ private slots:
         connect(flow.get(), &TestingFlow::mainMenuRequested, menu.get(), &QWidget::show);
         beeps = 0;
         kit->data.writeStandardCatalogue();
-        loadCatalogue(kit->data.path("jpg/14_15.jpg"), kit->state.testing.catalogue);
+        const auto catalogue = loadCatalogue(kit->data.path("jpg/14_15.jpg"));
+        QVERIFY(catalogue && !catalogue->damage);
+        kit->state.testing.catalogue = catalogue->value;
         QStringList base{"predel", " 3 "};
         base << record("Иван", "Петров", {"", "5", "3"}) << record("Анна", "Смирнова", {" 4 "}) << record("", "", {});
         kit->data.writeLines("jpg/2_17.jpg", base);

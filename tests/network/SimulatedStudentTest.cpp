@@ -59,8 +59,9 @@ TEST_P(SimulatedStudentRun, WritesTheLiveFilesAsTheRunnerDoes)
     const Case c = GetParam();
     TempDataFolder course;
     writeCourse(course);
-    TestCatalogue catalogue;
-    ASSERT_TRUE(loadCatalogue(course.path(QStringLiteral("jpg/14_15.jpg")), catalogue).opened);
+    const auto loaded = loadCatalogue(course.path(QStringLiteral("jpg/14_15.jpg")));
+    ASSERT_TRUE(loaded.ok());
+    const TestCatalogue& catalogue = loaded->value;
     const DataRoot courseRoot(course.programFolder());
     TempDataFolder computer;
     SimulatedStudent student(computer.programFolder(), {QStringLiteral("Иван"), QStringLiteral("Петров"), c.skill, 1},

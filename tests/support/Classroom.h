@@ -26,7 +26,8 @@ public:
     void writeLines(int n, const QString& tail, const QStringList& lines) const
     {
         QDir().mkpath(QFileInfo(path(n, tail)).path());
-        linefile::write(path(n, tail), lines);
+        if (const Status written = linefile::write(path(n, tail), lines); !written)
+            qFatal("%s", qPrintable(written.failure().describe()));
     }
 
     QStringList readLines(int n, const QString& tail) const

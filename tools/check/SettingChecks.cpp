@@ -16,17 +16,17 @@ void checkUserBase(CourseFolder& course)
         return;
     }
     UserBase base;
-    if (base.load(course.path(file)) && !base.problem().isEmpty())
-        course.report(file, base.problem().line, base.problem().message);
+    if (const Status loaded = base.load(course.path(file)); !loaded && base.damaged())
+        course.report(file, loaded.failure().line, loaded.failure().message);
 }
 
 // A one-number setting: a missing file or an empty first line stands for
 // the default, any other value must be one the program offers.
 void checkSetting(CourseFolder& course, const QString& file, const QList<int>& allowed, const QString& meaning)
 {
-    const SettingFileValue value = readSettingFile(course.path(file));
-    if (value.state == SettingFileValue::State::Number && !allowed.contains(value.number)) {
-        course.report(file, 1, QStringLiteral("%1 %2 не из допустимых значений").arg(meaning).arg(value.number));
+    const auto value = readSettingFile(course.path(file));
+    if (value && *value && !allowed.contains(**value)) {
+        course.report(file, 1, QStringLiteral("%1 %2 не из допустимых значений").arg(meaning).arg(**value));
     }
 }
 

@@ -104,18 +104,18 @@ void checkBank(CourseFolder& course, const QString& bank, const QString& catalog
 void checkTests(CourseFolder& course)
 {
     const QString catalogueFile = datafiles::catalogue();
-    TestCatalogue catalogue;
-    const CatalogueLoad load = loadCatalogue(course.path(catalogueFile), catalogue);
-    if (!load.opened) {
-        course.report(catalogueFile, 0, QStringLiteral("нет каталога тестов: %1").arg(load.problem));
+    const auto load = loadCatalogue(course.path(catalogueFile));
+    if (!load) {
+        course.report(catalogueFile, 0, QStringLiteral("нет каталога тестов: %1").arg(load.failure().message));
         return;
     }
-    if (!load.problem.isEmpty())
-        course.report(catalogueFile, load.problemLine, load.problem);
+    const TestCatalogue& catalogue = load->value;
+    if (load->damage)
+        course.report(catalogueFile, load->damage->line, load->damage->message);
 
     QSet<QString> checkedBanks;
     for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
-        const int titleLine = load.startLine + 3 * k - 1;
+        const int titleLine = catalogue.startLine + 3 * k - 1;
         const QString& title = catalogue.title[k];
         const QString& bankFile = catalogue.bankFile[k];
         if (k <= knowntests::kCount) {

@@ -49,9 +49,9 @@ void SimulatedStudent::startTest()
         return;
     const int slot = offered[static_cast<size_t>(draw_() * static_cast<float>(offered.size()))];
     const QString bankPath = course_.file(QStringLiteral("jpg\\") + catalogue_.bankFile[slot]);
-    const BankLoad load = testrun::prepare(testing_, bankPath, draw_);
-    if (!load.ok || testing_.bank.count() == 0) {
-        qWarning().noquote() << "cannot use" << bankPath << load.problem;
+    const Status load = testrun::prepare(testing_, bankPath, draw_);
+    if (!load) {
+        qWarning().noquote() << "cannot use" << bankPath << load.failure().describe();
         return;
     }
     phase_ = Phase::Testing;

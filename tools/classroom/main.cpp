@@ -93,10 +93,14 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("name at least one student program folder"));
 
     const DataRoot course(parser.value(courseOption));
-    TestCatalogue catalogue;
-    const CatalogueLoad load = loadCatalogue(course.file(datafiles::catalogue()), catalogue);
-    if (!load.opened || catalogue.titles().isEmpty())
-        return fail(QStringLiteral("no test catalogue in %1: %2").arg(course.folder(), load.problem));
+    const auto load = loadCatalogue(course.file(datafiles::catalogue()));
+    if (!load || load->value.titles().isEmpty()) {
+        const QString why = !load ? load.failure().describe()
+            : load->damage        ? load->damage->describe()
+                                  : QStringLiteral("no tests");
+        return fail(QStringLiteral("no test catalogue in %1: %2").arg(course.folder(), why));
+    }
+    const TestCatalogue& catalogue = load->value;
 
     const UniformDraw draw = seededDraw(seed);
     Classroom classroom(std::chrono::milliseconds(qRound64(pace * 1000)), seededDraw(seed * 1000));

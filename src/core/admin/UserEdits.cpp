@@ -1,16 +1,15 @@
 #include "core/admin/UserEdits.h"
 
+#include "core/users/Administrator.h"
 #include "core/users/StorableText.h"
 
 #include <vector>
 
 namespace {
 
-const QString kAdmin = QStringLiteral("admin");
-
 bool isAdministrator(const UserRecord& record)
 {
-    return record.first == kAdmin && record.second == kAdmin;
+    return administrator::isNamed(record.first, record.second);
 }
 
 Failure selectedUserGone(const QString& path)
@@ -36,11 +35,11 @@ Status acceptUserEdit(const UserBaseFile& file, const SelectedUser& selected, co
     const UserEdit edit{typed.surname.trimmed(), typed.firstName.trimmed(), typed.password.trimmed()};
     if (edit.surname.isEmpty() || edit.firstName.isEmpty() || edit.password.isEmpty())
         return Failure{QStringLiteral("Все поля должны быть заполнены, не применяйте пробелы."), {}};
-    if (!selected.isAdministrator() && edit.surname == kAdmin && edit.firstName == kAdmin)
+    if (!selected.isAdministrator() && administrator::isNamed(edit.firstName, edit.surname))
         return Failure{QStringLiteral("Это имя используется администратором, выберите другое."), {}};
     // The administrator's name boxes cannot be edited; his names stay whatever arrives.
-    const QString surname = selected.isAdministrator() ? kAdmin : edit.surname;
-    const QString firstName = selected.isAdministrator() ? kAdmin : edit.firstName;
+    const QString surname = selected.isAdministrator() ? administrator::name() : edit.surname;
+    const QString firstName = selected.isAdministrator() ? administrator::name() : edit.firstName;
     if (const auto refusal = unstorableTextMessage({surname, firstName, edit.password}))
         return Failure{*refusal, {}};
     const bool renamed = surname != selected.surname || firstName != selected.firstName;

@@ -1,12 +1,11 @@
 #include "core/admin/UserTables.h"
 
 #include "core/testing/Grading.h"
+#include "core/users/Administrator.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString kAdmin = QStringLiteral("admin");
 
 MarkCaption captionOf(const Mark& mark)
 {
@@ -51,7 +50,7 @@ int placeOf(const UserBase& base, const SelectedUser& selected)
 
 bool SelectedUser::isAdministrator() const
 {
-    return surname == kAdmin && firstName == kAdmin;
+    return administrator::isNamed(firstName, surname);
 }
 
 bool SelectedUser::isEmptied() const
@@ -105,17 +104,17 @@ std::optional<int> UserTables::positionOf(const SelectedUser& selected) const
 UserTables loadUserTables(const QString& userBasePath)
 {
     UserTables tables;
-    if (!tables.base.load(userBasePath)) {
-        tables.readOnly
-            = Failure{QStringLiteral("Не удалось прочитать базу пользователей: %1").arg(tables.base.problem().message),
-                userBasePath};
+    const Status loaded = tables.base.load(userBasePath);
+    if (loaded)
         return tables;
-    }
-    const UserBaseProblem& problem = tables.base.problem();
-    if (!problem.isEmpty())
+    const Failure& failure = loaded.failure();
+    if (!tables.base.damaged())
+        tables.readOnly
+            = Failure{QStringLiteral("Не удалось прочитать базу пользователей: %1").arg(failure.message), userBasePath};
+    else
         tables.readOnly = Failure{
-            QStringLiteral("База пользователей повреждена (%1) и показана только для просмотра.").arg(problem.message),
-            userBasePath, problem.line};
+            QStringLiteral("База пользователей повреждена (%1) и показана только для просмотра.").arg(failure.message),
+            userBasePath, failure.line};
     return tables;
 }
 

@@ -106,12 +106,12 @@ void appendLine(QByteArray& bytes, QStringView line)
     bytes.append("\r\n", 2);
 }
 
-bool write(const QString& path, const QStringList& lines, QString* error)
+Status write(const QString& path, const QStringList& lines)
 {
-    return writeBytes(path, encode(lines), error);
+    return writeBytes(path, encode(lines));
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+Status writeBytes(const QString& path, const QByteArray& bytes)
 {
     // On Windows a reader holding the file open can make the swap fail for a
     // moment; a few quick retries ride that out.
@@ -119,13 +119,11 @@ bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         QSaveFile file(path);
         if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-            return true;
+            return {};
         file.cancelWriting();
         QThread::msleep(20);
     }
-    if (error)
-        *error = filereason::unwritable(path);
-    return false;
+    return Failure{filereason::unwritable(path), path};
 }
 
 } // namespace linefile

@@ -36,9 +36,10 @@ QByteArray encode(const QStringList& lines);
 void appendLine(QByteArray& bytes, QStringView line);
 
 // Writes all lines through a temporary file in the same folder and swaps it in.
-bool write(const QString& path, const QStringList& lines, QString* error = nullptr);
+// A failure names the file and says why in a few words.
+Status write(const QString& path, const QStringList& lines);
 
 // The same for content already encoded (large files built without a list).
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+Status writeBytes(const QString& path, const QByteArray& bytes);
 
 } // namespace linefile

@@ -72,3 +72,10 @@ private:
 };
 
 using Status = Result<void>;
+
+// What a reader that goes on past damage returns: the value it could keep,
+// and what is wrong with the file when it was not read completely.
+template <typename T> struct Salvaged {
+    T value;
+    std::optional<Failure> damage;
+};

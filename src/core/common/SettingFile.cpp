@@ -5,22 +5,28 @@
 
 #include <limits>
 
-SettingFileValue readSettingFile(const QString& path)
+Result<std::optional<int>> readSettingFile(const QString& path)
 {
-    const auto lines = linefile::read(path);
+    QString error;
+    const auto lines = linefile::read(path, &error);
     if (!lines)
-        return {};
+        return Failure{error, path};
     if (lines->isEmpty() || lines->first().isEmpty())
-        return {SettingFileValue::State::Empty, 0};
+        return std::optional<int>{};
     const long long value = numberform::readWhole(lines->first().trimmed());
     constexpr long long kMax = std::numeric_limits<int>::max();
-    return {SettingFileValue::State::Number, static_cast<int>(qBound(-kMax, value, kMax))};
+    return std::optional<int>{static_cast<int>(qBound(-kMax, value, kMax))};
+}
+
+int readSettingOr(const QString& path, int fallback)
+{
+    const auto setting = readSettingFile(path);
+    return setting && *setting ? **setting : fallback;
 }
 
 Status writeSettingFile(const QString& path, int value)
 {
-    QString error;
-    if (!linefile::write(path, {numberform::write(value)}, &error))
-        return Failure{QStringLiteral("Не удалось записать настройку: %1").arg(error), path};
+    if (const Status written = linefile::write(path, {numberform::write(value)}); !written)
+        return Failure{QStringLiteral("Не удалось записать настройку: %1").arg(written.failure().message), path};
     return {};
 }

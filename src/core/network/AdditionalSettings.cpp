@@ -5,8 +5,8 @@
 
 AdditionalSettings readAdditionalSettings(const DataRoot& root)
 {
-    return {readSettingFile(root.file(datafiles::answerTime())).valueOr(1),
-        readSettingFile(root.file(datafiles::errorDisplay())).valueOr(1)};
+    return {
+        readSettingOr(root.file(datafiles::answerTime()), 1), readSettingOr(root.file(datafiles::errorDisplay()), 1)};
 }
 
 Status writeAdditionalSettings(const DataRoot& root, const AdditionalSettings& settings)

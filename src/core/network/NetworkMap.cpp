@@ -78,9 +78,8 @@ Status writeNetworkMap(const QString& path, const NetworkMap& map)
     QStringList lines{QStringLiteral("number"), numberform::write(count)};
     for (int n = 1; n <= count; ++n)
         lines << numberform::write(n) << map.folders[n];
-    QString error;
-    if (!linefile::write(path, lines, &error))
-        return Failure{QStringLiteral("Не удалось записать настройки сети: %1").arg(error), path};
+    if (const Status written = linefile::write(path, lines); !written)
+        return Failure{QStringLiteral("Не удалось записать настройки сети: %1").arg(written.failure().message), path};
     return {};
 }
 

@@ -55,9 +55,8 @@ QByteArray encode(const ResultsReport& report, const QLocale& locale)
 
 Status write(const QString& path, const ResultsReport& report, const QLocale& locale)
 {
-    QString error;
-    if (!linefile::writeBytes(path, encode(report, locale), &error))
-        return Failure{QStringLiteral("Не удалось сохранить результаты: %1").arg(error), path};
+    if (const Status written = linefile::writeBytes(path, encode(report, locale)); !written)
+        return Failure{QStringLiteral("Не удалось сохранить результаты: %1").arg(written.failure().message), path};
     return {};
 }
 

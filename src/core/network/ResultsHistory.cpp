@@ -45,9 +45,9 @@ Status append(const QString& path, const QStringList& block)
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
         bytes.append("\r\n");
     bytes.append(linefile::encode(block));
-    QString error;
-    if (!linefile::writeBytes(path, bytes, &error))
-        return Failure{QStringLiteral("Не удалось сохранить историю результатов: %1").arg(error), path};
+    if (const Status written = linefile::writeBytes(path, bytes); !written)
+        return Failure{
+            QStringLiteral("Не удалось сохранить историю результатов: %1").arg(written.failure().message), path};
     return {};
 }
 
@@ -56,10 +56,10 @@ Status writeViewingCopy(const QString& path, const QString& copyPath)
     Result<QByteArray> history = readHistory(path);
     if (!history)
         return history.failure();
-    QString error;
-    if (!linefile::writeBytes(copyPath, *history, &error))
-        return Failure{
-            QStringLiteral("Не удалось подготовить историю результатов для просмотра: %1").arg(error), copyPath};
+    if (const Status written = linefile::writeBytes(copyPath, *history); !written)
+        return Failure{QStringLiteral("Не удалось подготовить историю результатов для просмотра: %1")
+                           .arg(written.failure().message),
+            copyPath};
     return {};
 }
 

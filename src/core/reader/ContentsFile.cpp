@@ -7,13 +7,14 @@ bool isSectionLine(const QString& line)
     return line.startsWith(QStringLiteral("Раз"));
 }
 
-bool ContentsFile::load(const QString& path)
+Status ContentsFile::load(const QString& path)
 {
-    const std::optional<QStringList> lines = linefile::read(path);
+    QString error;
+    const std::optional<QStringList> lines = linefile::read(path, &error);
     if (!lines)
-        return false;
+        return Failure{error, path};
     setLines(*lines);
-    return true;
+    return {};
 }
 
 void ContentsFile::setLines(const QStringList& lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,8 @@ public:
     static constexpr int kSections = 25;
     static constexpr int kEntries = 35;
 
-    // Reads the whole file into the table. False when it cannot be opened.
-    bool load(const QString& path);
+    // Reads the whole file into the table. Fails when it cannot be opened.
+    Status load(const QString& path);
     // Fills the table from lines already read.
     void setLines(const QStringList& lines);
 

@@ -3,7 +3,12 @@
 #include "core/common/Cp1251.h"
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
+#include "core/common/FileReason.h"
+#include "core/common/LineFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -47,4 +52,34 @@ QString shownTitle(const QString& title)
     if (title.at(kept - 1).isHighSurrogate())
         --kept; // never split a character in two
     return title.left(kept) + QChar(0x2026);
+}
+
+Result<QByteArray> readPageFile(const QString& path)
+{
+    const QString name = shownTitle(QFileInfo(path).fileName());
+    if (!QFileInfo::exists(path))
+        return Failure{QStringLiteral("Страница не найдена: %1").arg(name), path};
+    QString error;
+    auto bytes = linefile::readBytes(path, &error);
+    if (!bytes)
+        return Failure{QStringLiteral("Страница не прочитана: %1 (%2)").arg(name, error), path};
+    return std::move(*bytes);
+}
+
+Result<QString> readPlainPage(const QString& path)
+{
+    const Result<QByteArray> bytes = readPageFile(path);
+    if (!bytes)
+        return bytes.failure();
+    QStringList lines;
+    for (QByteArrayView line : linefile::splitLines(*bytes))
+        lines.append(cp1251::decode(line));
+    return lines.join(QLatin1Char('\n'));
+}
+
+Status removeViewingCopy(const QString& path)
+{
+    if (QFile::exists(path) && !QFile::remove(path))
+        return Failure{QStringLiteral("не удалось удалить копию для просмотра"), QDir::toNativeSeparators(path)};
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,6 +24,17 @@ bool isCoursePageCharset(const QString& charset);
 // first 2 KB, windows-1251 otherwise (the pages were written on Windows and
 // most name no charset, where a guess would garble them).
 QString decodePage(const QByteArray& bytes);
+
+// Reads a page, or a file a page shows (a picture). The failure is a
+// sentence for the reader naming the file: not found, or why it is unreadable.
+Result<QByteArray> readPageFile(const QString& path);
+
+// A plain-text page (help written as .txt) as the browser shows it.
+Result<QString> readPlainPage(const QString& path);
+
+// Deletes a viewing copy made for a help window once it is closed; a copy
+// that is not there is fine.
+Status removeViewingCopy(const QString& path);
 
 // A title or file name as a caption or message shows it: a contents line can
 // be of any length, and laying out a very long one freezes the window, so

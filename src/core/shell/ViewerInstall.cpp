@@ -71,7 +71,7 @@ QStringList installViewer(const ViewerInstallation& installation)
             return failures;
         content = *rewritten;
     }
-    if (!linefile::write(ini, content))
-        failures.append(QStringLiteral("не удалось записать %1").arg(ini));
+    if (const Status written = linefile::write(ini, content); !written)
+        failures.append(QStringLiteral("не удалось записать %1: %2").arg(ini, written.failure().message));
     return failures;
 }

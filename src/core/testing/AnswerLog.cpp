@@ -92,7 +92,7 @@ QStringList answerLogLines(const LiveHeader& header, const AnswerLog& log)
     return lines;
 }
 
-bool writeAnswerLog(const QString& path, const LiveHeader& header, const AnswerLog& log)
+Status writeAnswerLog(const QString& path, const LiveHeader& header, const AnswerLog& log)
 {
     return linefile::write(path, answerLogLines(header, log));
 }
@@ -136,13 +136,14 @@ void readAnswerLogLines(const QStringList& lines, AnswerLog& log)
     }
 }
 
-bool readAnswerLog(const QString& path, AnswerLog& log)
+Status readAnswerLog(const QString& path, AnswerLog& log)
 {
-    const auto lines = linefile::read(path);
+    QString error;
+    const auto lines = linefile::read(path, &error);
     if (!lines)
-        return false;
+        return Failure{QStringLiteral("не удалось прочитать протокол ответов: %1").arg(error), path};
     readAnswerLogLines(*lines, log);
-    return true;
+    return {};
 }
 
 QStringList liveTestStateLines(const LiveHeader& header, int questionNumber)
@@ -151,7 +152,7 @@ QStringList liveTestStateLines(const LiveHeader& header, int questionNumber)
     + standingLines(header);
 }
 
-bool writeLiveTestState(const QString& path, const LiveHeader& header, int questionNumber)
+Status writeLiveTestState(const QString& path, const LiveHeader& header, int questionNumber)
 {
     return linefile::write(path, liveTestStateLines(header, questionNumber));
 }

@@ -59,7 +59,7 @@ struct AnswerLog {
 
 // The answer log file: the header, then one block per question of the run.
 QStringList answerLogLines(const LiveHeader& header, const AnswerLog& log);
-bool writeAnswerLog(const QString& path, const LiveHeader& header, const AnswerLog& log);
+Status writeAnswerLog(const QString& path, const LiveHeader& header, const AnswerLog& log);
 
 // Deletes the answer log a finished or abandoned run left behind, so that a
 // teacher's watch never reads the answers of two runs as one. A log that is
@@ -68,10 +68,10 @@ Status removeAnswerLog(const QString& path);
 
 // Reads an answer log file into `log` without emptying it first: a file cut
 // short leaves later entries as they were, a missing one leaves all of it.
-// Returns false when the file could not be read.
-bool readAnswerLog(const QString& path, AnswerLog& log);
+// Fails when the file could not be read.
+Status readAnswerLog(const QString& path, AnswerLog& log);
 void readAnswerLogLines(const QStringList& lines, AnswerLog& log);
 
 // The live test state file: who, which test, how far, how well.
 QStringList liveTestStateLines(const LiveHeader& header, int questionNumber);
-bool writeLiveTestState(const QString& path, const LiveHeader& header, int questionNumber);
+Status writeLiveTestState(const QString& path, const LiveHeader& header, int questionNumber);

@@ -5,14 +5,16 @@
 AnswerTimeSetting readAnswerTimeSetting(const QString& path)
 {
     AnswerTimeSetting setting;
-    const SettingFileValue value = readSettingFile(path);
-    setting.fileEmpty = value.state == SettingFileValue::State::Empty;
+    const auto value = readSettingFile(path);
+    if (!value)
+        return setting;
+    setting.fileEmpty = !value->has_value();
     // The countdown shows one minutes digit and reads 8 as "no limit": below
     // one minute it would never reach 0:00, above nine it would stop counting
     // when it passed 8:59. Such a value can only come from a damaged file and
     // counts as the default minute.
-    if (value.state == SettingFileValue::State::Number && value.number >= 1 && value.number <= 9)
-        setting.minutes = value.number;
+    if (*value && **value >= 1 && **value <= 9)
+        setting.minutes = **value;
     return setting;
 }
 

@@ -14,7 +14,6 @@ public:
     int percent() const { return percent_; }
     bool canZoomOut() const { return zoomOutEnabled_; }
     bool canZoomIn() const { return zoomInEnabled_; }
-    bool stepped() const { return stepped_; } // any zoom step since opening
 
     void zoomOut();
     void zoomIn();
@@ -40,7 +39,7 @@ private:
     int percent_ = kStartPercent;
     bool zoomOutEnabled_ = true;
     bool zoomInEnabled_ = true;
-    bool stepped_ = false;
+    bool stepped_ = false; // any zoom step since opening: the window grows by a margin
 };
 
 // The caption moves one character to the left per step, round and round.

@@ -12,10 +12,10 @@ namespace {
 
 const QChar kRightFlag = QLatin1Char('1');
 
-BankLoad refuse(QuestionBank& bank, const QString& problem)
+Failure refuse(QuestionBank& bank, const QString& problem)
 {
     bank = QuestionBank{};
-    return {false, problem};
+    return Failure{problem};
 }
 
 int wholeNumber(const QString& value)
@@ -29,18 +29,20 @@ int wholeNumber(const QString& value)
 // a test can hold, or a list that ended before its first question.
 class BankReader {
 public:
-    // False once no further line can change the outcome.
-    bool take(QByteArrayView line);
+    void take(QByteArrayView line);
+
+    // True once no further line can change the outcome: reading may stop.
+    bool decided() const { return decided_; }
 
     // The file as read, or why a run cannot use it.
     Result<BankFile> file(const QString& path) const;
 
-    BankLoad finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw) const;
+    Status finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw) const;
 
 private:
     enum class Expect { Start, Key, Value };
 
-    bool store(QByteArrayView value);
+    void store(QByteArrayView value);
 
     Expect expect_ = Expect::Start;
     int lineNumber_ = 0;
@@ -55,45 +57,48 @@ private:
     bool listEnded_ = false;
     int listEndLine_ = 0;
     bool tooMany_ = false;
+    bool decided_ = false;
 };
 
-bool BankReader::take(QByteArrayView line)
+void BankReader::take(QByteArrayView line)
 {
     ++lineNumber_;
     switch (expect_) {
     case Expect::Start:
         if (line == "start")
             expect_ = Expect::Key;
-        return true;
+        break;
     case Expect::Key:
-        if (line == "end")
-            return false;
+        if (line == "end") {
+            decided_ = true;
+            break;
+        }
         key_ = line.toByteArray();
         keyLine_ = lineNumber_;
         expect_ = Expect::Value;
-        return true;
+        break;
     case Expect::Value:
         expect_ = Expect::Key;
-        return store(line);
+        store(line);
+        break;
     }
-    return false;
 }
 
-bool BankReader::store(QByteArrayView value)
+void BankReader::store(QByteArrayView value)
 {
     if (key_ == "name") {
         testName_ = cp1251::decode(value);
         nameLine_ = keyLine_;
-        return true;
+        return;
     }
     if (key_ == "time") {
         timeText_ = cp1251::decode(value);
         timeLine_ = keyLine_;
         startSeconds_ = wholeNumber(timeText_);
-        return true;
+        return;
     }
     if (listEnded_)
-        return true; // questions after the end of the list are never asked
+        return; // questions after the end of the list are never asked
     FileQuestion& question = questions_.back();
     if (key_ == "temaname") {
         question.topic = cp1251::decode(value);
@@ -113,15 +118,18 @@ bool BankReader::store(QByteArrayView value)
         if (question.text.isEmpty()) {
             listEnded_ = true;
             listEndLine_ = keyLine_;
-            return questions_.size() > 1; // an empty list stays empty, whatever follows
+            // An empty list stays empty whatever follows; a list with
+            // questions still needs the name and time that may come later.
+            decided_ = questions_.size() == 1;
+            return;
         }
         if (questions_.size() > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
             tooMany_ = true;
-            return false;
+            decided_ = true;
+            return;
         }
         questions_.emplace_back();
     }
-    return true;
 }
 
 Result<BankFile> BankReader::file(const QString& path) const
@@ -156,7 +164,7 @@ Result<BankFile> BankReader::file(const QString& path) const
     return read;
 }
 
-BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw) const
+Status BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw) const
 {
     const Result<BankFile> read = file(fileName);
     if (!read)
@@ -181,7 +189,16 @@ BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const U
         bank.questions.push_back(std::move(question));
     }
     bank.order = drawQuestionOrder(bank.count(), draw);
-    return {true, {}};
+    return {};
+}
+
+// Feeds the file to `reader` until its outcome is decided.
+Status readLines(const QString& path, BankReader& reader)
+{
+    return linefile::forEachLine(path, [&reader](QByteArrayView line) {
+        reader.take(line);
+        return !reader.decided();
+    });
 }
 
 } // namespace
@@ -235,12 +252,12 @@ std::vector<int> drawQuestionOrder(int count, const UniformDraw& draw)
     return order;
 }
 
-BankLoad parseQuestionBank(
-    const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
+Status parseQuestionBank(const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
 {
     BankReader reader;
     for (const QString& line : lines) {
-        if (!reader.take(cp1251::encode(line)))
+        reader.take(cp1251::encode(line));
+        if (reader.decided())
             break;
     }
     return reader.finish(fileName, bank, draw);
@@ -249,17 +266,16 @@ BankLoad parseQuestionBank(
 Result<BankFile> readBankFile(const QString& path)
 {
     BankReader reader;
-    if (const Status opened = linefile::forEachLine(path, [&reader](QByteArrayView line) { return reader.take(line); });
-        !opened)
+    if (const Status opened = readLines(path, reader); !opened)
         return opened.failure();
     return reader.file(path);
 }
 
-BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)
+Status loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)
 {
     const QString fileName = QFileInfo(path).fileName();
     BankReader reader;
-    if (!linefile::forEachLine(path, [&reader](QByteArrayView line) { return reader.take(line); }))
+    if (!readLines(path, reader))
         return refuse(bank, QStringLiteral("Не удалось открыть файл вопросов теста «%1».").arg(fileName));
     return reader.finish(fileName, bank, draw);
 }

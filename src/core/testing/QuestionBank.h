@@ -65,18 +65,14 @@ struct BankFile {
 // naming the line; the questions are not checked for a right answer.
 Result<BankFile> readBankFile(const QString& path);
 
-struct BankLoad {
-    bool ok = false;
-    QString problem; // a sentence for the user when the bank cannot be used
-};
-
 // Reads a bank file and shuffles the answers of every question. A bank that
-// cannot be used leaves `bank` empty and says why; reading stops as soon as
-// that is certain, so a huge damaged file costs no more than a usable one.
-BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw);
+// cannot be used leaves `bank` empty and fails with a sentence for the user;
+// reading stops as soon as the outcome is certain, so a huge damaged file
+// costs no more than a usable one.
+Status loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw);
 
-// Reads the bank from its lines (the file's content); `fileName` names it in problems.
-BankLoad parseQuestionBank(
+// Reads the bank from its lines (the file's content); `fileName` names it in failures.
+Status parseQuestionBank(
     const QStringList& lines, const QString& fileName, QuestionBank& bank, const UniformDraw& draw);
 
 // The answer shuffle of one question: `fileAnswers` still carry their flags;

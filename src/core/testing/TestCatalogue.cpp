@@ -23,37 +23,31 @@ std::optional<QString> TestCatalogue::bankOf(const QString& chosenTitle) const
     return std::nullopt;
 }
 
-CatalogueLoad loadCatalogue(const QString& path, TestCatalogue& catalogue)
+Result<Salvaged<TestCatalogue>> loadCatalogue(const QString& path)
 {
-    catalogue = TestCatalogue{};
-    CatalogueLoad result;
     QString error;
     const auto lines = linefile::read(path, &error);
-    if (!lines) {
-        result.problem = error;
-        return result;
-    }
-    result.opened = true;
+    if (!lines)
+        return Failure{error, path};
+    Salvaged<TestCatalogue> read;
     const qsizetype start = lines->indexOf(QStringLiteral("start"));
     if (start < 0) {
-        result.problem = QStringLiteral("нет строки \"start\"");
-        return result;
+        read.damage = Failure{QStringLiteral("нет строки \"start\""), path};
+        return read;
     }
-    result.startLine = static_cast<int>(start) + 1;
+    read.value.startLine = static_cast<int>(start) + 1;
     for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
         const qsizetype bankLine = start + 3 * k;
         if (bankLine >= lines->size()) {
-            result.problem = QStringLiteral("файл кончается на строке %1, не хватает записей с %2 по %3")
-                                 .arg(lines->size())
-                                 .arg(k)
-                                 .arg(TestCatalogue::kEntries);
-            result.problemLine = static_cast<int>(lines->size());
-            return result;
+            read.damage = Failure{
+                QStringLiteral("файл кончается, не хватает записей с %1 по %2").arg(k).arg(TestCatalogue::kEntries),
+                path, static_cast<int>(lines->size())};
+            return read;
         }
-        catalogue.title[k] = lines->at(bankLine - 1).trimmed();
-        catalogue.bankFile[k] = lines->at(bankLine).trimmed();
+        read.value.title[k] = lines->at(bankLine - 1).trimmed();
+        read.value.bankFile[k] = lines->at(bankLine).trimmed();
     }
-    return result;
+    return read;
 }
 
 namespace knowntests {

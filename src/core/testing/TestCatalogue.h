@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 #include <array>
@@ -12,6 +14,7 @@ struct TestCatalogue {
 
     std::array<QString, kEntries + 1> title;    // 1..20, "" = free entry
     std::array<QString, kEntries + 1> bankFile; // 1..20, relative to data\jpg
+    int startLine = 0;                          // 1-based line of "start"; entry k's title is line startLine + 3k - 1
 
     // Non-empty titles in slot order, as the choice list offers them.
     QStringList titles() const;
@@ -34,15 +37,9 @@ struct TestCatalogue {
     }
 };
 
-struct CatalogueLoad {
-    bool opened = false; // false: the file could not be read at all
-    QString problem;     // a damaged file: what is wrong, at which line
-    int problemLine = 0; // 1-based line of the problem, 0 = the file as a whole
-    int startLine = 0;   // 1-based line of "start"; entry k's title is line startLine + 3k - 1
-};
-
-// Reads the catalogue file; a damaged file keeps the groups it could read.
-CatalogueLoad loadCatalogue(const QString& path, TestCatalogue& catalogue);
+// Reads the catalogue file. Fails only when it cannot be read at all; a
+// damaged file keeps the groups it could read.
+Result<Salvaged<TestCatalogue>> loadCatalogue(const QString& path);
 
 // The 14 tests the testing windows know by their exact texts.
 struct KnownTest {

@@ -5,7 +5,7 @@
 
 namespace testrun {
 
-BankLoad prepare(TestingState& testing, const QString& bankPath, const UniformDraw& draw)
+Status prepare(TestingState& testing, const QString& bankPath, const UniformDraw& draw)
 {
     TestRun& run = testing.run;
     run.elapsedSeconds = 0;
@@ -15,8 +15,8 @@ BankLoad prepare(TestingState& testing, const QString& bankPath, const UniformDr
     run.pausesTaken = 0;
     run.pausePending = false;
     testing.answerLog.clear();
-    const BankLoad load = loadQuestionBank(bankPath, testing.bank, draw);
-    if (load.ok) {
+    Status load = loadQuestionBank(bankPath, testing.bank, draw);
+    if (load) {
         run.testName = testing.bank.testName;
         run.elapsedSeconds = testing.bank.startSeconds;
     }

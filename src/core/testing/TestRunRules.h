@@ -12,7 +12,7 @@ struct UserSession;
 namespace testrun {
 
 // Resets the counters, empties the answer log, loads and shuffles the bank.
-BankLoad prepare(TestingState& testing, const QString& bankPath, const UniformDraw& draw);
+Status prepare(TestingState& testing, const QString& bankPath, const UniformDraw& draw);
 
 // Moves on to the next question and returns it; `questionNumber` becomes its 1-based number.
 const Question& nextQuestion(TestingState& testing);

@@ -65,7 +65,8 @@ OkPressOutcome IdentificationDialogue::pressOk(const QString& first, const QStri
 OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QString& surname, const QString& password)
 {
     UserBase base;
-    if (!base.load(userBase_.path))
+    const Status loaded = base.load(userBase_.path);
+    if (!loaded && !base.damaged())
         return refused(QStringLiteral("Не удалось прочитать базу пользователей."));
     const LookupOutcome found = findUser(base, first, surname, password);
     switch (found.kind) {
@@ -77,8 +78,8 @@ OkPressOutcome IdentificationDialogue::lookUp(const QString& first, const QStrin
         break;
     }
     // A base that was not read completely is never rewritten: no offer.
-    if (!base.problem().isEmpty())
-        return refused(damagedBaseText(userBase_.path, base.problem().line));
+    if (!loaded)
+        return refused(damagedBaseText(userBase_.path, loaded.failure().line));
     offeredTo_ = {first, surname};
     return {OkPressOutcome::Kind::OfferRegistration, {}, kNotInList};
 }

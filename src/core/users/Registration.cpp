@@ -29,7 +29,7 @@ Result<UserRecord> registerUser(const UserBaseFile& userBase, const QString& new
     if (!stored)
         return stored.failure();
     // Nothing of the program reads the copy: failing to write it costs the user nothing.
-    if (!writeNewUserCopy(newUserCopyPath, registered))
-        qWarning() << "could not write the new user's copy" << newUserCopyPath;
+    if (const Status copied = writeNewUserCopy(newUserCopyPath, registered); !copied)
+        qWarning().noquote() << "the new user's copy was not written:" << copied.failure().describe();
     return registered;
 }

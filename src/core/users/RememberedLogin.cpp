@@ -18,7 +18,7 @@ std::optional<RememberedLogin> RememberedLogin::read(const QString& path)
     return login;
 }
 
-bool RememberedLogin::write(const QString& path) const
+Status RememberedLogin::write(const QString& path) const
 {
     return linefile::write(
         path, {numberform::write(ticked ? 1 : 0), firstName, surname, ticked ? password : QString()});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -16,5 +18,5 @@ struct RememberedLogin {
 
     // An unticked box keeps the names but never the password: leaving it in
     // clear after the user asked not to be remembered would be a leak.
-    bool write(const QString& path) const;
+    Status write(const QString& path) const;
 };

@@ -89,11 +89,6 @@ QString Mark::scoreText() const
     return {};
 }
 
-QString UserBaseProblem::describe() const
-{
-    return line > 0 ? QStringLiteral("строка %1: %2").arg(line).arg(message) : message;
-}
-
 UserRecord& UserBase::record(int index)
 {
     return records_.at(static_cast<std::size_t>(index));
@@ -110,77 +105,85 @@ void UserBase::setRecords(std::vector<UserRecord> records)
     records_.insert(records_.end(), records.begin(), records.end());
     count_ = static_cast<int>(records.size());
     recordsRead_ = count_;
-    problem_ = {};
+    damaged_ = false;
 }
 
-bool UserBase::load(const QString& path)
+Status UserBase::load(const QString& path)
 {
-    count_ = 0;
-    recordsRead_ = 0;
-    records_.assign(1, UserRecord{});
-    problem_ = {};
+    *this = UserBase{};
     QString error;
     const auto bytes = linefile::readBytes(path, &error);
-    if (!bytes) {
-        problem_ = {error, 0};
-        return false;
-    }
+    if (!bytes)
+        return Failure{error, path};
     // Keys and marks are plain ASCII: only the texts a record keeps are decoded.
     const QList<QByteArrayView> lines = linefile::splitLines(*bytes);
-    auto report = [this](int line, const QString& message) {
-        if (problem_.isEmpty())
-            problem_ = {message, line};
-    };
 
-    std::size_t current = 0;
+    // The first damage met is the one reported; reading goes on past a bad
+    // mark key, so that the records after it can still be looked at.
+    std::optional<Failure> damage;
+    auto noteDamage = [&](int line, const QString& message) {
+        if (!damage)
+            damage = Failure{message, path, line};
+    };
     bool countSeen = false;
+    std::vector<int> recordLines; // line of each record's "first"
     for (qsizetype i = 0; i < lines.size(); i += 2) {
         const int keyLine = static_cast<int>(i) + 1;
-        const QByteArrayView key = lines[i];
         if (i + 1 >= lines.size()) {
-            report(keyLine, QStringLiteral("у ключа нет строки значения"));
+            noteDamage(keyLine, QStringLiteral("у ключа нет строки значения"));
             break;
         }
+        const QByteArrayView key = lines[i];
         const QByteArrayView value = lines[i + 1];
-        if (key.startsWith("test")) { // 20 of every 24 pairs
-            const int slot = slotOfKey(key);
-            if (slot == 0)
-                report(keyLine, QStringLiteral("ключ оценки не называет ячейку 1..20"));
-            else
-                records_[current].marks[slot] = Mark::fromNumber(numberform::read(value));
-        } else if (key == "predel") {
+        if (key == "predel") {
             const std::optional<int> count = recordCount(value);
             if (!count) {
-                report(keyLine + 1, kBadCount);
+                noteDamage(keyLine + 1, kBadCount);
                 break;
             }
             count_ = *count;
             countSeen = true;
             records_.reserve(static_cast<std::size_t>(count_) + 1);
-        } else if (key == "first") {
-            if (current + 1 > static_cast<std::size_t>(kCapacity)) {
-                report(keyLine, QStringLiteral("записей больше, чем %1").arg(kCapacity));
+            continue;
+        }
+        if (key == "first") {
+            if (recordsRead_ == kCapacity) {
+                noteDamage(keyLine, QStringLiteral("записей больше, чем %1").arg(kCapacity));
                 break;
             }
-            ++current;
-            records_.resize(current + 1);
-            records_[current].first = cp1251::decode(value);
-        } else if (key == "second") {
-            records_[current].second = cp1251::decode(value);
-        } else if (key == "pass") {
-            records_[current].pass = cp1251::decode(value);
-        } else if (key == "zak") {
-            records_[current].zak = cp1251::decode(value);
+            ++recordsRead_;
+            recordLines.push_back(keyLine);
+            records_.emplace_back().first = cp1251::decode(value);
+            continue;
         }
+        const int slot = key.startsWith("test") ? slotOfKey(key) : -1;
+        if (slot == 0) {
+            noteDamage(keyLine, QStringLiteral("ключ оценки не называет ячейку 1..20"));
+            continue;
+        }
+        if (recordsRead_ == 0)
+            continue; // before the first record: belongs to no one
+        UserRecord& record = records_.back();
+        if (slot > 0)
+            record.marks[slot] = Mark::fromNumber(numberform::read(value));
+        else if (key == "second")
+            record.second = cp1251::decode(value);
+        else if (key == "pass")
+            record.pass = cp1251::decode(value);
+        else if (key == "zak")
+            record.zak = cp1251::decode(value);
     }
     // A base begins with its count: without one, the first line is already wrong.
     if (!countSeen)
-        report(1, QStringLiteral("нет пары \"predel\" с числом записей"));
-    else if (static_cast<int>(current) > count_)
-        report(0, QStringLiteral("записей (%1) больше, чем указано в \"predel\" (%2)").arg(current).arg(count_));
-    recordsRead_ = static_cast<int>(current);
+        noteDamage(1, QStringLiteral("нет пары \"predel\" с числом записей"));
+    else if (recordsRead_ > count_)
+        noteDamage(recordLines[static_cast<std::size_t>(count_)],
+            QStringLiteral("записей (%1) больше, чем указано в \"predel\" (%2)").arg(recordsRead_).arg(count_));
     records_.resize(static_cast<std::size_t>(std::max(count_, recordsRead_)) + 1);
-    return true;
+    if (!damage)
+        return {};
+    damaged_ = true;
+    return *damage;
 }
 
 QByteArray UserBase::fileBytes() const
@@ -194,18 +197,21 @@ QByteArray UserBase::fileBytes() const
     return bytes;
 }
 
-UserBase::SaveResult UserBase::save(const QString& path, bool addSpare)
+Status UserBase::save(const QString& path, bool addSpare)
 {
-    if (!problem_.isEmpty())
-        return SaveResult::Damaged;
+    if (damaged_)
+        return Failure{QStringLiteral("база пользователей повреждена и не может быть записана"), path};
     if (addSpare) {
         if (count_ >= kCapacity)
-            return SaveResult::Full;
+            return Failure{QStringLiteral("база пользователей заполнена (%1 записей)").arg(kCapacity), path};
         ++count_;
         records_.resize(static_cast<std::size_t>(count_) + 1);
         records_[static_cast<std::size_t>(count_)] = UserRecord{};
     }
-    return linefile::writeBytes(path, fileBytes()) ? SaveResult::Saved : SaveResult::WriteFailed;
+    if (const Status written = linefile::writeBytes(path, fileBytes()); !written)
+        return Failure{
+            QStringLiteral("не удалось записать базу пользователей: %1").arg(written.failure().message), path};
+    return {};
 }
 
 Result<int> readUserCount(const QString& path)
@@ -221,7 +227,7 @@ Result<int> readUserCount(const QString& path)
     return *count;
 }
 
-bool writeNewUserCopy(const QString& path, const UserRecord& record)
+Status writeNewUserCopy(const QString& path, const UserRecord& record)
 {
     QByteArray bytes;
     appendRecord(bytes, record);

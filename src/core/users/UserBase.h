@@ -37,18 +37,9 @@ struct UserRecord {
     bool operator==(const UserRecord&) const = default;
 };
 
-// What went wrong reading a user base; empty `message` = read completely.
-struct UserBaseProblem {
-    QString message;
-    int line = 0; // 1-based line of the file, 0 = the file as a whole
-
-    bool isEmpty() const { return message.isEmpty(); }
-    QString describe() const;
-};
-
 // The user base file: "predel" and the record count, then records of 24
-// key/value pairs. Record 0 collects values met before the first "first" and
-// is never written; the last record is the spare a new user moves into.
+// key/value pairs. Values met before the first "first" belong to no record
+// and are skipped; the last record is the spare a new user moves into.
 class UserBase {
 public:
     static constexpr int kCapacity = 1000; // records, the spare included
@@ -59,15 +50,15 @@ public:
     UserRecord& record(int index);             // 1..count()
     const UserRecord& record(int index) const; // 1..count()
 
-    // Reads the whole file. Returns false when it cannot be opened; a damaged
-    // file is read as far as it can be and `problem()` says where it broke.
-    bool load(const QString& path);
-    const UserBaseProblem& problem() const { return problem_; }
+    // Reads the whole file. Fails when it cannot be opened, and when it is
+    // damaged: then the failure names the line where it broke, `damaged()`
+    // is true and the base keeps what could be read, to be looked at only.
+    Status load(const QString& path);
+    bool damaged() const { return damaged_; }
 
     // Only a base read completely may be written; with a new spare the table
     // grows by one empty record, unless it is full.
-    enum class SaveResult { Saved, Damaged, Full, WriteFailed };
-    SaveResult save(const QString& path, bool addSpare);
+    Status save(const QString& path, bool addSpare);
 
     QByteArray fileBytes() const;
 
@@ -77,8 +68,8 @@ public:
 private:
     int count_ = 0;
     int recordsRead_ = 0;
-    std::vector<UserRecord> records_{1}; // index 0 is the scratch record
-    UserBaseProblem problem_;
+    std::vector<UserRecord> records_{1}; // index 0 is never used: records count from 1
+    bool damaged_ = false;
 };
 
 // The record count on the file's second line, checked at start-up. Fails
@@ -87,4 +78,4 @@ private:
 Result<int> readUserCount(const QString& path);
 
 // The new user's record alone, as 24 pairs.
-bool writeNewUserCopy(const QString& path, const UserRecord& record);
+Status writeNewUserCopy(const QString& path, const UserRecord& record);

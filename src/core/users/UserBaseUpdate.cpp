@@ -62,22 +62,15 @@ Status changeUserBase(
         return locked;
 
     UserBase base;
-    if (!base.load(file.path))
-        return failureOf(notDone, kUnreadable, file.path);
-    if (!base.problem().isEmpty())
-        return failureOf(notDone, QStringLiteral("база пользователей повреждена: %1").arg(base.problem().message),
-            file.path, base.problem().line);
+    if (const Status loaded = base.load(file.path); !loaded) {
+        if (!base.damaged())
+            return failureOf(notDone, kUnreadable, file.path);
+        return failureOf(notDone, QStringLiteral("база пользователей повреждена: %1").arg(loaded.failure().message),
+            file.path, loaded.failure().line);
+    }
     if (Status changed = change(base); !changed)
         return changed;
-    switch (base.save(file.path, spare == SpareRecord::Add)) {
-    case UserBase::SaveResult::Saved:
-        return {};
-    case UserBase::SaveResult::Full:
-        return failureOf(
-            notDone, QStringLiteral("база пользователей заполнена (%1 записей)").arg(UserBase::kCapacity), file.path);
-    case UserBase::SaveResult::Damaged:
-    case UserBase::SaveResult::WriteFailed:
-        break;
-    }
-    return failureOf(notDone, QStringLiteral("не удалось записать базу пользователей"), file.path);
+    if (const Status saved = base.save(file.path, spare == SpareRecord::Add); !saved)
+        return failureOf(notDone, saved.failure().message, file.path);
+    return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/users/Administrator.h"
+
 #include <QString>
 
 #include <array>
@@ -17,5 +19,5 @@ struct UserSession {
     // The identification window was opened by the main menu's switch-user button.
     bool switchingUser = false;
 
-    bool isAdministrator() const { return firstName == QLatin1String("admin") && surname == QLatin1String("admin"); }
+    bool isAdministrator() const { return administrator::isNamed(firstName, surname); }
 };

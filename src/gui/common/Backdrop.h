@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QColor>
-
 class QPainter;
 class QRect;
 
@@ -10,14 +8,5 @@ class QRect;
 namespace backdrop {
 
 void paint(QPainter& painter, const QRect& rect, int titleBandHeight = 0);
-
-inline QColor text()
-{
-    return QColor(0xe8, 0xee, 0xf8);
-}
-inline QColor accent()
-{
-    return QColor(0xff, 0xd5, 0x4a);
-}
 
 } // namespace backdrop

@@ -80,10 +80,15 @@ void ComputerSetupWindow::changeComputer()
     if (computer < 1)
         return;
     context_.app.sounds.play(Effect::Click);
-    context_.network.map.folders[computer] = locateProgramFolder(context_, computer).value_or(QString());
-    const Status written = writeNetworkMap(context_.mapFile(), context_.network.map);
-    if (!written)
+    // The map in memory takes the change only once the file holds it too.
+    NetworkMap changed = context_.network.map;
+    changed.folders[computer] = locateProgramFolder(context_, computer).value_or(QString());
+    const Status written = writeNetworkMap(context_.mapFile(), changed);
+    if (!written) {
         showWarning(context_.app, written.failure().describe());
+        return;
+    }
+    context_.network.map = changed;
     emit mapChanged();
     showFolder();
 }

@@ -1,10 +1,8 @@
 #include "gui/reader/CourseBrowser.h"
 
 #include "core/common/DataPath.h"
-#include "core/common/LineFile.h"
 #include "core/reader/CoursePage.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -26,11 +24,6 @@ QString messageHtml(const QString& text)
 
 } // namespace
 
-QString missingPageText(const QString& path)
-{
-    return QStringLiteral("Страница не найдена: %1").arg(shownTitle(QFileInfo(path).fileName()));
-}
-
 CourseBrowser::CourseBrowser(QWidget* parent)
     : QTextBrowser(parent)
 {
@@ -40,12 +33,16 @@ CourseBrowser::CourseBrowser(QWidget* parent)
 
 void CourseBrowser::showFile(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
-        showMessage(missingPageText(path));
+    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
+        const Result<QString> text = readPlainPage(path);
+        if (text)
+            setPlainText(*text);
+        else
+            showMessage(text.failure().message);
         return;
     }
-    if (path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive)) {
-        setPlainText(linefile::read(path).value_or(QStringList()).join(QLatin1Char('\n')));
+    if (!QFileInfo::exists(path)) {
+        showMessage(readPageFile(path).failure().message);
         return;
     }
     setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
@@ -61,15 +58,8 @@ QVariant CourseBrowser::loadResource(int type, const QUrl& name)
     const QUrl url = name.isRelative() ? source().resolved(name) : name;
     if (!url.isLocalFile())
         return QTextBrowser::loadResource(type, name);
-    const QString path = existingPath(url.toLocalFile());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (type == QTextDocument::HtmlResource)
-            return messageHtml(missingPageText(path));
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    if (type == QTextDocument::HtmlResource)
-        return decodePage(bytes);
-    return bytes;
+    const Result<QByteArray> bytes = readPageFile(existingPath(url.toLocalFile()));
+    if (type != QTextDocument::HtmlResource)
+        return bytes ? QVariant(*bytes) : QVariant();
+    return bytes ? decodePage(*bytes) : messageHtml(bytes.failure().message);
 }

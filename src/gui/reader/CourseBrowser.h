@@ -5,7 +5,8 @@
 // The embedded browser of the reader, help and about windows. Pages are
 // decoded by decodePage (Qt's own detection would garble them); names below
 // the page's folder match regardless of letter case, like the rest of the
-// data folder. A missing page shows a plain message instead of an empty view.
+// data folder. A missing or unreadable page shows a plain message naming it
+// instead of an empty view.
 class CourseBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -17,6 +18,3 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override;
 };
-
-// The text shown in place of a page that does not exist.
-QString missingPageText(const QString& path);

@@ -1,14 +1,13 @@
 #include "gui/reader/ReaderFlow.h"
 
 #include "core/common/DataFiles.h"
+#include "core/reader/CoursePage.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/reader/AboutWindow.h"
 #include "gui/reader/ContentsWindow.h"
 #include "gui/reader/ReaderWindow.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtDebug>
 
 ReaderFlow::ReaderFlow(const ReaderContext& context, QObject* parent)
@@ -131,10 +130,9 @@ HelpWindow* ReaderFlow::showHelp(HelpWindow::Document document, const std::funct
 
 void ReaderFlow::removeHistoryCopy() const
 {
-    const QString copy = context_.app.data().file(datafiles::resultsHistoryCopy());
-    if (QFile::exists(copy) && !QFile::remove(copy))
-        qWarning(
-            "Could not delete the viewing copy of the results history %s", qPrintable(QDir::toNativeSeparators(copy)));
+    const Status removed = removeViewingCopy(context_.app.data().file(datafiles::resultsHistoryCopy()));
+    if (!removed)
+        qWarning().noquote() << removed.failure().describe();
 }
 
 AboutWindow* ReaderFlow::openAbout()

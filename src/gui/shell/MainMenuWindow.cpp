@@ -157,13 +157,14 @@ void MainMenuWindow::load()
     pictureBox_->setPixmap(picture);
 
     const QString cataloguePath = context_.data().file(datafiles::catalogue());
-    const CatalogueLoad catalogue = loadCatalogue(cataloguePath, state_.testing.catalogue);
-    if (!catalogue.opened) {
+    const auto catalogue = loadCatalogue(cataloguePath);
+    if (!catalogue) {
         loadFailure_ = QStringLiteral("Не найден каталог тестов:\n%1").arg(cataloguePath);
         return;
     }
-    if (!catalogue.problem.isEmpty())
-        qWarning().noquote() << "test catalogue" << cataloguePath << "is damaged:" << catalogue.problem;
+    state_.testing.catalogue = catalogue->value;
+    if (catalogue->damage)
+        qWarning().noquote() << "test catalogue is damaged:" << catalogue->damage->describe();
 
     applyAdministratorRule();
     frame_->centreOnScreen();
@@ -197,8 +198,12 @@ void MainMenuWindow::closeEvent(QCloseEvent* event)
 {
     // Only the platform closes the menu this way (the program's own exits end
     // it directly): keep the placement; the other windows end with the program.
-    if (!isMinimized())
-        platform::storeMainWindowPlacement(QRect(toTwips(x()), toTwips(y()), toTwips(width()), toTwips(height())));
+    if (!isMinimized()) {
+        const Status stored = platform::storeMainWindowPlacement(
+            QRect(toTwips(x()), toTwips(y()), toTwips(width()), toTwips(height())));
+        if (!stored)
+            qWarning().noquote() << stored.failure().describe();
+    }
     event->accept();
     context_.endProgram(0);
 }

@@ -55,7 +55,7 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
         identification.closeStep();
     }
 
-    state.testing.showErrorsMode = readSettingFile(context.data().file(datafiles::errorDisplay())).valueOr(1);
+    state.testing.showErrorsMode = readSettingOr(context.data().file(datafiles::errorDisplay()), 1);
 
     SplashWindow splash(context);
     splash.show();

@@ -85,7 +85,7 @@ IntroWindow::IntroWindow(const TestingContext& context)
     frame->centreOnScreen();
 }
 
-BankLoad IntroWindow::prepare()
+Status IntroWindow::prepare()
 {
     testStarted_ = false;
     TestingState& testing = context_.testing;
@@ -93,7 +93,7 @@ BankLoad IntroWindow::prepare()
         descriptionLabel_->setText(*description + kPauseNotice);
     returnButton_->hide();
     notFinishedLabel_->hide();
-    const BankLoad load = testrun::prepare(
+    Status load = testrun::prepare(
         testing, context_.app.data().file(datafiles::questionBank(testing.run.bankFile)), testing.shuffleDraw);
     setWindowTitle(testing.run.testName);
     nameLabel_->setText(testing.run.testName);

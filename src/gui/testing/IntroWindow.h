@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "gui/testing/TestingContext.h"
 
 #include <QWidget>
 
 class QLabel;
 class SkinButton;
-struct BankLoad;
 
 // The introduction of a test: its name and description, then the start of
 // the run; comes back as "not finished" when the runner is closed early.
@@ -17,7 +17,7 @@ public:
 
     // Starts a run of the chosen bank: counters reset, answer log emptied,
     // bank loaded and shuffled. A bank that cannot be used says why.
-    BankLoad prepare();
+    Status prepare();
 
     // Shows the window again after the runner was left before the end.
     void showNotFinished();

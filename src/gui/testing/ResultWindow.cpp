@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -105,8 +106,10 @@ void ResultWindow::open()
         context_.app.sounds.play(Effect::Applause);
     timeSpent_->setText(run.timeSpentText);
 
-    if (readAnswerLog(context_.app.data().file(datafiles::answerLog()), testing.answerLog))
+    if (const Status read = readAnswerLog(context_.app.data().file(datafiles::answerLog()), testing.answerLog))
         errorsButton_->setVisible(testrun::errorReviewOffered(testing.answerLog, testing.showErrorsMode, run.bankFile));
+    else
+        qWarning().noquote() << "no review of errors offered:" << read.failure().describe();
 
     frame_->centreOnScreen();
     SkinnedFrame::present(this);

@@ -23,16 +23,19 @@ void storeMark(const TestingContext& context)
 void writeLiveTestState(const TestingContext& context)
 {
     const QString path = context.app.data().file(datafiles::liveTestState());
-    if (!::writeLiveTestState(
-            path, testrun::liveHeader(context.user, context.testing), context.testing.run.questionNumber))
-        qWarning() << "could not write" << path;
+    const Status written = ::writeLiveTestState(
+        path, testrun::liveHeader(context.user, context.testing), context.testing.run.questionNumber);
+    if (!written)
+        qWarning().noquote() << written.failure().describe();
 }
 
 void writeAnswerLog(const TestingContext& context)
 {
     const QString path = context.app.data().file(datafiles::answerLog());
-    if (!::writeAnswerLog(path, testrun::liveHeader(context.user, context.testing), context.testing.answerLog))
-        qWarning() << "could not write" << path;
+    const Status written
+        = ::writeAnswerLog(path, testrun::liveHeader(context.user, context.testing), context.testing.answerLog);
+    if (!written)
+        qWarning().noquote() << written.failure().describe();
 }
 
 void removeStaleAnswerLog(const TestingContext& context)

@@ -42,10 +42,10 @@ QWidget* TestingFlow::openBoard()
 void TestingFlow::startIntroduction()
 {
     auto* intro = new IntroWindow(context_);
-    const BankLoad load = intro->prepare();
-    if (!load.ok) {
+    const Status load = intro->prepare();
+    if (!load) {
         delete intro;
-        showWarning(context_.app, load.problem);
+        showWarning(context_.app, load.failure().describe());
         return;
     }
     intro_ = intro;

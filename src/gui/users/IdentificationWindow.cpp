@@ -186,13 +186,14 @@ void IdentificationWindow::saveRememberedLogin()
     login.firstName = firstNameBox_->text();
     login.surname = surnameBox_->text();
     login.password = passwordBox_->text();
-    if (login.write(rememberedLoginPath(context_))) {
+    const Status written = login.write(rememberedLoginPath(context_));
+    if (written) {
         rememberLabel_->setText(login.ticked ? kForgetHint : kRememberHint);
         return;
     }
     // The hint would promise what the file does not hold.
     rememberLabel_->setText(login.ticked ? kNotRemembered : kNotForgotten);
-    qWarning().noquote() << "cannot write" << rememberedLoginPath(context_);
+    qWarning().noquote() << written.failure().describe();
 }
 
 void IdentificationWindow::keepRememberedLoginIfTicked()
@@ -208,9 +209,9 @@ void IdentificationWindow::closeStep()
 
 void IdentificationWindow::updatePasswordMask()
 {
-    const bool administrator = firstNameBox_->text().trimmed() == QLatin1String("admin")
-        && surnameBox_->text().trimmed() == QLatin1String("admin");
-    passwordBox_->setEchoMode(administrator ? QLineEdit::Password : QLineEdit::Normal);
+    const bool typedAdministrator
+        = administrator::isNamed(firstNameBox_->text().trimmed(), surnameBox_->text().trimmed());
+    passwordBox_->setEchoMode(typedAdministrator ? QLineEdit::Password : QLineEdit::Normal);
     if (passwordBox_->text() == IdentificationDialogue::wrongPasswordText())
         passwordBox_->setEchoMode(QLineEdit::Normal);
 }
