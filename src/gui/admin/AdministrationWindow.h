@@ -10,10 +10,10 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class SkinButton;
 class SkinSet;
 class SkinnedFrame;
+class UserEditBoxes;
 struct UserBaseFile;
 
 // The administrator's window over this computer's user base: three linked
@@ -35,7 +35,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLists();
@@ -51,7 +50,6 @@ private:
     void chooseUser(int position);
     void showUserMarks();
     void showEditState(bool editing);
-    void moveFocusOnEnter(QLineEdit* box);
 
     void startEdit();
     void acceptEdit();
@@ -70,7 +68,7 @@ private:
     std::array<QLabel*, 6> rowTitles_{};
     std::array<QLabel*, 6> markLabels_{};
     std::array<QFrame*, 6> panelLines_{};
-    std::array<QLineEdit*, 3> editBoxes_{}; // surname, first name, password
+    UserEditBoxes* editBoxes_ = nullptr;
     QLabel* editMessage_ = nullptr;
     QLabel* statusStrip_ = nullptr;
     QLabel* statusLine_ = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/network/ComputerCountWindow.h"
 #include "gui/network/ComputerSetupWindow.h"
 #include "gui/network/NetworkConsoleWindow.h"
+#include "gui/network/RemoteAdministrationWindow.h"
 #include "gui/network/SetupWalkWindow.h"
 #include "gui/network/UserPickerWindow.h"
 #include "gui/network/WatchWindow.h"
@@ -17,8 +18,8 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 
 NetworkFlow::~NetworkFlow()
 {
-    for (QWidget* window :
-        std::initializer_list<QWidget*>{settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
+    for (QWidget* window : std::initializer_list<QWidget*>{
+             remoteAdministration_, settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
 
@@ -38,8 +39,8 @@ void NetworkFlow::openConsole()
     connect(console_, &NetworkConsoleWindow::watchRequested, this, &NetworkFlow::openPicker);
     connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
     connect(console_, &NetworkConsoleWindow::reportRequested, this, [this] { emit reportRequested(console_); });
-    connect(console_, &NetworkConsoleWindow::remoteAdministrationRequested, this,
-        [this] { emit remoteAdministrationRequested(console_); });
+    connect(
+        console_, &NetworkConsoleWindow::remoteAdministrationRequested, this, &NetworkFlow::openRemoteAdministration);
     connect(console_, &NetworkConsoleWindow::closed, this, [this] {
         console_->deleteLater(); // its poll, if one still runs, is dropped with it
         emit administrationRequested();
@@ -151,4 +152,18 @@ void NetworkFlow::openWatch()
         showConsole();
     });
     watch_->open();
+}
+
+void NetworkFlow::openRemoteAdministration()
+{
+    // A new window each time: it reads the chosen computer's base afresh.
+    delete remoteAdministration_.data();
+    remoteAdministration_ = new RemoteAdministrationWindow(context_);
+    connect(remoteAdministration_, &RemoteAdministrationWindow::closed, this, [this] {
+        remoteAdministration_->deleteLater();
+        showConsole();
+    });
+    remoteAdministration_->open();
+    if (console_)
+        console_->hide();
 }

@@ -9,6 +9,7 @@ class AdditionalSettingsWindow;
 class ComputerCountWindow;
 class ComputerSetupWindow;
 class NetworkConsoleWindow;
+class RemoteAdministrationWindow;
 class SetupWalkWindow;
 class UserPickerWindow;
 class WatchWindow;
@@ -35,7 +36,6 @@ signals:
     // The console's help button: the help window shows the network help over it.
     void consoleHelpRequested(QWidget* console);
     void reportRequested(QWidget* console);
-    void remoteAdministrationRequested(QWidget* console);
 
 private:
     void openSetup();
@@ -45,6 +45,7 @@ private:
     void closeCountStep();
     void openPicker();
     void openWatch();
+    void openRemoteAdministration();
     void showConsole();
 
     NetworkContext context_;
@@ -54,6 +55,7 @@ private:
     QPointer<ComputerSetupWindow> computerSetup_;
     QPointer<UserPickerWindow> picker_;
     QPointer<WatchWindow> watch_;
+    QPointer<RemoteAdministrationWindow> remoteAdministration_;
     QPointer<AdditionalSettingsWindow> settings_;
     bool refreshWasOn_ = false; // the console's refresh when the walk began
 };
