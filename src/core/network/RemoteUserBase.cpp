@@ -22,7 +22,7 @@ void RemoteUserBase::read(int computer, const QString& folder)
     found->folder = folder;
     remote::Work work = [found, folder]() -> std::optional<QByteArray> {
         found->path = computerFile(folder, datafiles::userBase());
-        if (found->path.isEmpty() || !QFileInfo(found->path).isFile())
+        if (found->path.isEmpty() || !QFileInfo::exists(found->path) || QFileInfo(found->path).isDir())
             return std::nullopt;
         found->tables = loadUserTables(found->path);
         // Nothing read at all: the file went away or could not be opened.
