@@ -67,8 +67,12 @@ RemoteAdministrationWindow::RemoteAdministrationWindow(const NetworkContext& con
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("sbStatusBar"));
     statusBar_->setSizeGripEnabled(false);
+    // The bar keeps the system's colours, not the window's dark background.
     statusBar_->setAutoFillBackground(true);
-    statusBar_->setPalette(QApplication::palette());
+    QPalette barColours = statusBar_->palette();
+    barColours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    barColours.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::ButtonText));
+    statusBar_->setPalette(barColours);
     statusBar_->setGeometry(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
 
     buildComputerList();
