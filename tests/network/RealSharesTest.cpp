@@ -139,14 +139,11 @@ TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
         fileLines(4,
             {recordLines("admin", "admin", "root", "", {}), recordLines("Иван", "Петров", "1111", "", {}),
                 recordLines("Мария", "Сидорова", "2222", "", {}), recordLines("", "", "", "", {})})));
-    TempDataFolder course;
-    writeCourse(course);
-    TestCatalogue catalogue;
-    ASSERT_TRUE(loadCatalogue(course.path(QStringLiteral("jpg/14_15.jpg")), catalogue).opened);
-    const DataRoot courseRoot(course.programFolder());
+    const OneTestCourse course;
+    ASSERT_TRUE(course.loaded);
     // Half his answers right: his marks change from test to test.
     SimulatedStudent student(classroom.ownFolder(1), {QStringLiteral("Иван"), QStringLiteral("Петров"), 0.5f, 0},
-        courseRoot, catalogue, ReseedingRandom([] { return 3; }));
+        course.root, course.catalogue, ReseedingRandom([] { return 3; }));
 
     const QString remoteBase = computerFile(classroom.mountedFolder(1), datafiles::userBase());
     const auto changePassword = [&](const SelectedUser& selected, const QString& password) {

@@ -42,14 +42,11 @@ class SimulatedStudentRun : public testing::TestWithParam<Case> { };
 TEST_P(SimulatedStudentRun, WritesTheLiveFilesAsTheRunnerDoes)
 {
     const Case c = GetParam();
-    TempDataFolder course;
-    writeCourse(course);
-    TestCatalogue catalogue;
-    ASSERT_TRUE(loadCatalogue(course.path(QStringLiteral("jpg/14_15.jpg")), catalogue).opened);
-    const DataRoot courseRoot(course.programFolder());
+    const OneTestCourse course;
+    ASSERT_TRUE(course.loaded);
     TempDataFolder computer;
     SimulatedStudent student(computer.programFolder(), {QStringLiteral("Иван"), QStringLiteral("Петров"), c.skill, 1},
-        courseRoot, catalogue, ReseedingRandom([] { return 7; }));
+        course.root, course.catalogue, ReseedingRandom([] { return 7; }));
 
     // A test starts: question 1 on screen, nothing answered yet.
     student.step();
@@ -95,11 +92,8 @@ INSTANTIATE_TEST_SUITE_P(Skills, SimulatedStudentRun,
 
 TEST(SimulatedStudent, SignsInAndStoresEachMarkInTheUserBase)
 {
-    TempDataFolder course;
-    writeCourse(course);
-    TestCatalogue catalogue;
-    ASSERT_TRUE(loadCatalogue(course.path(QStringLiteral("jpg/14_15.jpg")), catalogue).opened);
-    const DataRoot courseRoot(course.programFolder());
+    const OneTestCourse course;
+    ASSERT_TRUE(course.loaded);
     TempDataFolder computer;
     using namespace userbaselines;
     computer.writeLines(kBase,
@@ -107,7 +101,7 @@ TEST(SimulatedStudent, SignsInAndStoresEachMarkInTheUserBase)
             {recordLines("admin", "admin", "root", "", {}), recordLines("Мария", "Сидорова", "2222", "", {}),
                 recordLines("", "", "", "", {})}));
     SimulatedStudent student(computer.programFolder(), {QStringLiteral("Иван"), QStringLiteral("Петров"), 1.0f, 0},
-        courseRoot, catalogue, ReseedingRandom([] { return 7; }));
+        course.root, course.catalogue, ReseedingRandom([] { return 7; }));
 
     for (int step = 0; step < 4; ++step)
         student.step();

@@ -2,11 +2,28 @@
 
 #include "support/TempDataFolder.h"
 
+#include "core/common/DataPath.h"
 #include "core/testing/TestCatalogue.h"
 
 // A course of one test, "Светофоры" in catalogue slot 1, of three questions
-// whose first answer is the right one.
-inline void writeCourse(const TempDataFolder& course)
+// whose first answer is the right one; its catalogue read back.
+struct OneTestCourse {
+    OneTestCourse()
+    {
+        write(folder);
+        loaded = loadCatalogue(folder.path(QStringLiteral("jpg/14_15.jpg")), catalogue).opened;
+    }
+
+    TempDataFolder folder;
+    DataRoot root{folder.programFolder()};
+    TestCatalogue catalogue;
+    bool loaded = false;
+
+private:
+    static void write(const TempDataFolder& course);
+};
+
+inline void OneTestCourse::write(const TempDataFolder& course)
 {
     QStringList catalogue{QStringLiteral("Каталог тестов"), QStringLiteral("start")};
     for (int k = 1; k <= TestCatalogue::kEntries; ++k)

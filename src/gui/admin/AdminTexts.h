@@ -34,13 +34,4 @@ inline QString clearHint()
 {
     return QStringLiteral("Осторожнее, эта кнопка удаляет всех пользователей из базы.");
 }
-inline QString deleteQuestion()
-{
-    return QStringLiteral("Эта команда удалит всю информацию о пользователе.");
-}
-inline QString clearQuestion()
-{
-    return QStringLiteral("Эта команда удалит всех пользователей , кроме администратора.");
-}
-
 } // namespace admintexts

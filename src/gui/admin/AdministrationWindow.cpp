@@ -3,6 +3,7 @@
 #include "core/admin/UserEdits.h"
 #include "core/common/DataFiles.h"
 #include "gui/admin/AdminTexts.h"
+#include "gui/admin/UserBaseQuestions.h"
 #include "gui/admin/UserEditBoxes.h"
 #include "gui/admin/UserMarksPanel.h"
 #include "gui/common/DropDownList.h"
@@ -362,17 +363,7 @@ void AdministrationWindow::cancelEdit()
 
 void AdministrationWindow::deleteUser()
 {
-    context_.app.sounds.play(Effect::Click);
-    switch (deletePermission(selected_)) {
-    case DeletePermission::Administrator:
-        showWarning(context_.app, administratorDeletionText());
-        return;
-    case DeletePermission::EmptiedRecord:
-        return;
-    case DeletePermission::Allowed:
-        break;
-    }
-    if (!askConfirmation(context_.app, admintexts::deleteQuestion()))
+    if (!confirmUserDeletion(context_.app, selected_))
         return;
     const Status deleted = deleteSelectedUser(userBaseFile(), selected_);
     if (!deleted)
@@ -382,8 +373,7 @@ void AdministrationWindow::deleteUser()
 
 void AdministrationWindow::clearUsers()
 {
-    context_.app.sounds.play(Effect::Click);
-    if (!askConfirmation(context_.app, admintexts::clearQuestion()))
+    if (!confirmClearingUsers(context_.app))
         return;
     const Status cleared = clearAllUsers(userBaseFile());
     if (!cleared)

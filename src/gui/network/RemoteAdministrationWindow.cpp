@@ -2,10 +2,10 @@
 
 #include "core/admin/UserEdits.h"
 #include "gui/admin/AdminTexts.h"
+#include "gui/admin/UserBaseQuestions.h"
 #include "gui/admin/UserEditBoxes.h"
 #include "gui/admin/UserMarksPanel.h"
 #include "gui/common/DropDownList.h"
-#include "gui/common/MessageWindows.h"
 #include "gui/common/Twips.h"
 #include "gui/network/SetupWindowLayout.h"
 #include "platform/SoundEffects.h"
@@ -373,17 +373,7 @@ void RemoteAdministrationWindow::cancelEdit()
 
 void RemoteAdministrationWindow::deleteUser()
 {
-    context_.app.sounds.play(Effect::Click);
-    switch (deletePermission(selected_)) {
-    case DeletePermission::Administrator:
-        showWarning(context_.app, administratorDeletionText());
-        return;
-    case DeletePermission::EmptiedRecord:
-        return;
-    case DeletePermission::Allowed:
-        break;
-    }
-    if (!askConfirmation(context_.app, admintexts::deleteQuestion()))
+    if (!confirmUserDeletion(context_.app, selected_))
         return;
     const SelectedUser selected = selected_;
     changeShownBase([selected](const UserBaseFile& file) { return deleteSelectedUser(file, selected); },
@@ -396,8 +386,7 @@ void RemoteAdministrationWindow::deleteUser()
 
 void RemoteAdministrationWindow::clearUsers()
 {
-    context_.app.sounds.play(Effect::Click);
-    if (!askConfirmation(context_.app, admintexts::clearQuestion()))
+    if (!confirmClearingUsers(context_.app))
         return;
     context_.app.common.confirmAnswer = false;
     changeShownBase([](const UserBaseFile& file) { return clearAllUsers(file); },
