@@ -86,8 +86,8 @@ RemoteAdministrationWindow::RemoteAdministrationWindow(const NetworkContext& con
 
 void RemoteAdministrationWindow::buildComputerList()
 {
-    greyLabel(this, QString(), QStringLiteral("Выберите номер компьютера"),
-        QRect(twips(2400), twips(120), twips(6120 - 2400 - 120), 24))
+    greyLabel(
+        this, QString(), QStringLiteral("Выберите номер компьютера"), QRect(twips(2400), twips(120), twips(3600), 24))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     computerList_ = new DropDownList(this);
     computerList_->setObjectName(QStringLiteral("cOmBo4"));
