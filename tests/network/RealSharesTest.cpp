@@ -16,11 +16,14 @@
 #include "core/network/ConsolePage.h"
 #include "core/network/LiveValues.h"
 #include "core/network/RemoteBatch.h"
+#include "core/network/RemoteUserBase.h"
 #include "core/testing/AnswerLog.h"
 #include "core/testing/RandomDraw.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -145,9 +148,40 @@ TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
     SimulatedStudent student(classroom.ownFolder(1), {QStringLiteral("Иван"), QStringLiteral("Петров"), 0.5f, 0},
         course.root, course.catalogue, ReseedingRandom([] { return 3; }));
 
-    const QString remoteBase = computerFile(classroom.mountedFolder(1), datafiles::userBase());
-    const auto changePassword = [&](const SelectedUser& selected, const QString& password) {
-        return acceptUserEdit(UserBaseFile(remoteBase), selected, {selected.surname, selected.firstName, password});
+    // The teacher's side as his window drives it: off its thread, answered on it.
+    int argc = 1;
+    char name[] = "network_shares_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication teachersProgram(argc, argv);
+    RemoteUserBase remote;
+    const auto readRemote = [&] {
+        std::optional<RemoteUserTables> shown;
+        QEventLoop loop;
+        QObject::connect(&remote, &RemoteUserBase::readDone, &loop, [&](const RemoteUserTables& tables) {
+            shown = tables;
+            loop.quit();
+        });
+        QObject::connect(&remote, &RemoteUserBase::readFailed, &loop, &QEventLoop::quit);
+        remote.read(1, classroom.mountedFolder(1));
+        loop.exec();
+        return shown;
+    };
+    // Changes the password of the third listed user, Мария Сидорова, as shown.
+    const auto changePassword = [&](const std::optional<RemoteUserTables>& shown, const QString& password) {
+        if (!shown)
+            return Status(Failure{QStringLiteral("the base was not read"), {}});
+        Status changed;
+        QEventLoop loop;
+        QObject::connect(&remote, &RemoteUserBase::changeDone, &loop, [&](const Status& status) {
+            changed = status;
+            loop.quit();
+        });
+        const SelectedUser selected = shown->tables.userAt(2);
+        remote.change(*shown, [selected, password](const UserBaseFile& file) {
+            return acceptUserEdit(file, selected, {selected.surname, selected.firstName, password});
+        });
+        loop.exec();
+        return changed;
     };
     const auto storedBase = [&] {
         UserBase base;
@@ -170,8 +204,7 @@ TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
     });
     QString failures;
     for (int edit = 1; edit <= 10; ++edit) {
-        const Status changed
-            = changePassword(loadUserTables(remoteBase).userAt(2), QStringLiteral("пароль %1").arg(edit));
+        const Status changed = changePassword(readRemote(), QStringLiteral("пароль %1").arg(edit));
         if (!changed)
             failures += changed.failure().describe() + QLatin1Char('\n');
     }
@@ -187,7 +220,7 @@ TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
         base.record(2).marks[1] = Mark();
         return Status();
     }));
-    const SelectedUser shown = loadUserTables(remoteBase).userAt(2);
+    const std::optional<RemoteUserTables> shown = readRemote();
     for (const int finished = student.testsFinished(); student.testsFinished() == finished;)
         student.step();
     ASSERT_TRUE(changePassword(shown, QStringLiteral("пароль 11")));
