@@ -198,9 +198,12 @@ TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
     // changes another user's password over the share, again and again: the
     // two take turns at the lock beside the base.
     std::atomic<bool> teacherDone = false;
+    // He stops on his result, once the teacher is done and ten tests are.
     std::thread studentProgram([&] {
-        while (!teacherDone || student.testsFinished() < 10)
+        for (int finished = 0; !teacherDone || finished < 10 || student.testsFinished() == finished;) {
+            finished = student.testsFinished();
             student.step();
+        }
     });
     QString failures;
     for (int edit = 1; edit <= 10; ++edit) {
