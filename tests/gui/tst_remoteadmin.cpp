@@ -240,7 +240,7 @@ private slots:
         control<QLineEdit>("txt1")->setText("Петровский");
         control<QLineEdit>("txt3")->setText("4321");
         clickOn(button("butACCEPT"));
-        QTRY_VERIFY_WITH_TIMEOUT(!control("txt1")->isVisible(), kAnswerWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!control("txt1")->isVisible() && !window->working(), kAnswerWaitMs);
 
         const QStringList lines = room->readLines(1, kBase);
         const QStringList petrov = lines.mid(2 + 48, 48);
