@@ -51,20 +51,6 @@ void clickOption(QRadioButton* option)
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
-// Chooses the next entry of a list with the keyboard, as the user would.
-void chooseNext(QComboBox* list)
-{
-    QTest::keyClick(list, Qt::Key_Down);
-}
-
-QStringList listEntries(QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
-
 } // namespace
 
 class AdminTest : public QObject {

@@ -42,19 +42,6 @@ QStringList baseOf(const QString& student)
             recordLines("Мария", "Сидорова", "2222", "", {" 4 "}), recordLines("", "", "", "", {})});
 }
 
-void chooseNext(QComboBox* list)
-{
-    QTest::keyClick(list, Qt::Key_Down);
-}
-
-QStringList entries(QComboBox* list)
-{
-    QStringList found;
-    for (int i = 0; i < list->count(); ++i)
-        found << list->itemText(i);
-    return found;
-}
-
 void hover(QWidget* control)
 {
     QEvent enter(QEvent::Enter);
@@ -134,9 +121,9 @@ private slots:
         setUpClassroom(true);
         openWindow();
         QCOMPARE(window->windowTitle(), QString(30, ' ') + "\"Достижения\" на сетевом компьютере");
-        QCOMPARE(entries(list(4)), (QStringList{"№ 1", "№ 3"}));
-        QCOMPARE(entries(list(1)), (QStringList{"admin", "Петров", "Сидорова"}));
-        QCOMPARE(entries(list(3)), (QStringList{"root", "1111", "2222"}));
+        QCOMPARE(listEntries(list(4)), (QStringList{"№ 1", "№ 3"}));
+        QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Петров", "Сидорова"}));
+        QCOMPARE(listEntries(list(3)), (QStringList{"root", "1111", "2222"}));
         for (const char* absent : {"btnSETUP", "btnNET", "btnSVER", "btnUNLOAD"})
             QVERIFY(!window->findChild<QWidget*>(absent));
         const QList<std::pair<const char*, QString>> captions{{"chANge_but", "Изменить ID"},
@@ -196,7 +183,7 @@ private slots:
         QCOMPARE(list(1)->count(), 0);
         QTest::keyClick(list(4), Qt::Key_Up);
         chooseComputer(1);
-        QCOMPARE(entries(list(1)), (QStringList{"admin", "Кузнецов", "Сидорова"}));
+        QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Кузнецов", "Сидорова"}));
         QVERIFY(list(1)->isEnabled());
         QVERIFY(control("m10")->isVisible());
         QVERIFY(button("DEL_but")->isEnabled());
@@ -213,7 +200,7 @@ private slots:
         confirmNext();
         clickOn(button("DEL_but"));
         QCOMPARE(kit->modalsShown, QStringList{"frmSURE"});
-        QTRY_COMPARE_WITH_TIMEOUT(entries(list(1)), (QStringList{"admin", "Сидорова"}), kAnswerWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listEntries(list(1)), (QStringList{"admin", "Сидорова"}), kAnswerWaitMs);
 
         const QStringList third = room->readLines(3, kBase);
         QCOMPARE(third[1], QString(" 3 "));
@@ -248,7 +235,7 @@ private slots:
             (QStringList{"first", "Иван", "second", "Петровский", "pass", "4321", "zak", "1.1.Светофор"}));
         QCOMPARE(petrov.mid(8, 4), (QStringList{"test1", " 5 ", "test2", " 3 "}));
         QCOMPARE(petrov.mid(18, 2), (QStringList{"test6", " 4 "}));
-        QCOMPARE(entries(list(1)), (QStringList{"admin", "Петровский", "Сидорова"}));
+        QCOMPARE(listEntries(list(1)), (QStringList{"admin", "Петровский", "Сидорова"}));
     }
 
     void anEditKeepsItsComputerAndUser()
@@ -338,7 +325,7 @@ private slots:
         QCOMPARE(room->readLines(1, kBase), baseOf("Петров"));
 
         studentLock.unlock();
-        QTRY_COMPARE_WITH_TIMEOUT(entries(list(1)), (QStringList{"admin", "Сидорова"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(listEntries(list(1)), (QStringList{"admin", "Сидорова"}), 10000);
         QVERIFY(list(4)->isEnabled());
     }
 
