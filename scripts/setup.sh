@@ -9,11 +9,15 @@ packages=(
     libgtest-dev libbenchmark-dev
     pulseaudio
     xvfb xauth poppler-utils fonts-dejavu-core
+    # a real window manager on the virtual display, and reading back what it was told
+    openbox x11-utils
     # Tarlin's Windows build and its test against Wine's registry
     g++-mingw-w64-x86-64-win32 wine wine64
     samba smbnetfs fuse3
     # printing through a CUPS scheduler with a PDF queue as the default printer (a test starts its own)
     cups printer-driver-cups-pdf cups-ipp-utils
+    # the Debian package (dependencies computed by dpkg-shlibdeps) and its test, which drives the installed program on Xvfb
+    dpkg-dev x11-utils xdotool
 )
 
 missing=()

@@ -146,15 +146,34 @@ void SoundEffects::endCurrent()
 }
 
 // The copy is reported finished once its trailing silence has gone to the
-// output, and by then the sound itself has been heard.
+// output, and by then the sound itself has been heard. The wait is bounded
+// only against an output that never reports the end, and its bound counts from
+// the moment the sound could start: on a busy machine loading the file and
+// opening the output can take longer than the sound itself.
 void SoundEffects::waitUntilHeard()
 {
+    constexpr int kLoadingMs = 3000;
+    constexpr int kOutputStartMs = 1500;
+    QSoundEffect* effect = current_.get();
     QEventLoop loop;
-    connect(current_.get(), &QSoundEffect::playingChanged, &loop, [&] {
-        if (!current_->isPlaying() && current_->status() != QSoundEffect::Loading)
+    connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
             loop.quit();
     });
-    constexpr int kMarginMs = 500; // loading the file, starting the device
-    QTimer::singleShot(currentSoundMs_ + paddedCopies_.silenceMilliseconds() + kMarginMs, &loop, &QEventLoop::quit);
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const int playingMs = currentSoundMs_ + paddedCopies_.silenceMilliseconds() + kOutputStartMs;
+    if (effect->status() == QSoundEffect::Loading) {
+        bound.start(kLoadingMs);
+        connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
+            if (effect->status() == QSoundEffect::Error)
+                loop.quit();
+            else if (effect->status() != QSoundEffect::Loading)
+                bound.start(playingMs);
+        });
+    } else {
+        bound.start(playingMs);
+    }
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

@@ -90,7 +90,7 @@ TEST(UserBase, DamagedFilesAreReportedAndNeverRewritten)
         {"slot without number", {"predel", " 2 ", "first", "a", "testx", " 5 ", "first", ""}, 5},
         {"count below two", {"predel", " 1 ", "first", "a"}, 2},
         {"count above capacity", {"predel", " 1001 ", "first", "a"}, 2},
-        {"no count", {"first", "a", "first", ""}, 0},
+        {"no count", {"first", "a", "first", ""}, 1},
         {"more records than counted", {"predel", " 2 ", "first", "a", "first", "b", "first", ""}, 0},
     };
     for (const auto& c : cases) {

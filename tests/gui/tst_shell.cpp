@@ -8,6 +8,7 @@
 #include "gui/shell/StartUp.h"
 #include "gui/users/IdentificationWindow.h"
 #include "support/GuiTestKit.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -297,6 +298,17 @@ private slots:
         IdentificationWindow window(*kit->context, kit->state.user);
         QVERIFY(child<QLineEdit>(&window, "Текст1")->text().isEmpty());
         QVERIFY(!child<QCheckBox>(&window, "FIOremember")->isChecked());
+    }
+
+    void aRememberedLoginThatCannotBeStoredSaysSo()
+    {
+        IdentificationWindow window(*kit->context, kit->state.user);
+        child<QLineEdit>(&window, "Текст1")->setText("Иван");
+        ReadOnlyFolder readOnly(kit->data, "jpg");
+        clickOn(child<QCheckBox>(&window, "FIOremember"));
+        QVERIFY(!kit->data.exists("jpg/sv11.jpg"));
+        QCOMPARE(child<QLabel>(&window, "remem_LAB")->text(),
+            QString("Не удалось запомнить ФИО и пароль: файл недоступен для записи."));
     }
 
     void cancelAtStartUpEndsWithoutWritingAnything()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleHints>
 #include <QtTest>
 
 namespace {
@@ -86,6 +87,24 @@ void doubleClick(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The platform's double-click interval: the least time a question is on
+// screen before it takes an answer.
+int doubleClickInterval()
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+// The second click of a double click: a press that also arrives as a double
+// click, then its release.
+void secondClick(QWidget* widget, QPoint at = {})
+{
+    if (at.isNull())
+        at = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 QString labelText(QWidget* window, const QString& name)
@@ -242,6 +261,11 @@ private slots:
         runner->systemBeep = [this] { ++beeps; };
         auto* time = child<QLabel>(runner, "lblTime");
         auto* pause = child<SkinButton>(runner, "btnPAUSE");
+        // The answer button is the one the frame's text names.
+        auto* ok = child<SkinButton>(runner, "OKKEY");
+        QCOMPARE(ok->text(), "ОК");
+        QCOMPARE(ok->accessibleName(), "ОК");
+        QVERIFY(child<QGroupBox>(runner, "Frame1")->title().endsWith("\"ОК\""));
         const int first = testing().bank.order[0];
         QCOMPARE(runner->windowTitle(), "  Вопрос № 1");
         QCOMPARE(time->text(), "0:60");
@@ -397,6 +421,109 @@ private slots:
         QCOMPARE(time->text(), "1:60");
     }
 
+    // Whatever ends one question (an answer, the end of a pause, the time-out)
+    // never answers the next one before it could be seen.
+    void quickGesturesNeverAnswerAQuestionUnseen()
+    {
+        kit->data.writeLines("jpg/T01_97.jpg", signalsBank(5));
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        kit->gestureClock.hold();
+        const int interval = doubleClickInterval();
+        auto* ok = child<SkinButton>(runner, "OKKEY");
+        auto onScreen = [this] { return testing().run.questionNumber; };
+
+        // A double click on the pause window's button: the first click ends
+        // the pause, the second press lands on an answer of the next question.
+        kit->gestureClock.pass(interval);
+        clickOn(child<SkinButton>(runner, "btnPAUSE"));
+        kit->answerNextModal([&](QDialog& pause) {
+            pause.show();
+            kit->gestureClock.pass(interval);
+            clickOn(child<SkinButton>(&pause, "Комманда1"));
+        });
+        kit->gestureClock.pass(interval);
+        clickOn(ok);
+        QCOMPARE(onScreen(), 2);
+        kit->gestureClock.pass(90);
+        QRadioButton* underPointer = answerButton(runner, 3);
+        const QPoint mark(8, underPointer->height() / 2);
+        secondClick(underPointer, mark);
+        QCOMPARE(onScreen(), 2);
+        QVERIFY(answerButton(runner, 1)->isChecked());
+        // Once it has been seen, a double click on an answer gives it.
+        kit->gestureClock.pass(interval);
+        QTest::mouseClick(underPointer, Qt::LeftButton, Qt::NoModifier, mark);
+        QTest::mouseDClick(underPointer, Qt::LeftButton, Qt::NoModifier, mark);
+        QCOMPARE(onScreen(), 3);
+        QCOMPARE(answerLogFile().entry(2).otvUser, "3");
+
+        // Two quick Enters give one answer.
+        kit->gestureClock.pass(interval);
+        QTest::keyClick(ok, Qt::Key_Return);
+        kit->gestureClock.pass(60);
+        QTest::keyClick(ok, Qt::Key_Return);
+        QCOMPARE(onScreen(), 4);
+
+        // A Space held down across the time-out, and a click just after it.
+        kit->gestureClock.pass(interval);
+        QTest::keyPress(ok, Qt::Key_Space);
+        for (int tick = 0; tick <= 60; ++tick)
+            runner->countdownTick();
+        QCOMPARE(onScreen(), 5);
+        kit->gestureClock.pass(50);
+        QTest::keyRelease(ok, Qt::Key_Space);
+        QVERIFY(!ok->isDown());
+        clickOn(ok);
+        QVERIFY(runner->isVisible()); // the last question is still unanswered
+        QCOMPARE(answerLogFile().entry(5).otvUser, "0");
+        kit->gestureClock.pass(interval);
+        clickOn(ok);
+        QVERIFY(!runner->isVisible()); // the last answer ended the run
+    }
+
+    // The second click of a double click that closes one window never acts on
+    // the window that appears under it.
+    void aDoubleClickThatClosesAWindowEndsThere()
+    {
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        kit->gestureClock.hold();
+        const int interval = doubleClickInterval();
+        auto* ok = child<SkinButton>(runner, "OKKEY");
+
+        // The confirmation declined by a double click on "Нет".
+        kit->answerNextModal([&](QDialog& sure) {
+            sure.show();
+            kit->gestureClock.pass(interval);
+            clickOn(child<SkinButton>(&sure, "cmd2"));
+        });
+        kit->gestureClock.pass(interval);
+        QTest::keyClick(runner, Qt::Key_Escape);
+        QCOMPARE(kit->modalsShown, QStringList{"frmSURE"});
+        kit->gestureClock.pass(90);
+        secondClick(ok);
+        QCOMPARE(testing().run.questionNumber, 1);
+
+        // The result left by a double click on its return button: the choice
+        // window appears with its start button under the pointer.
+        for (int question = 1; question <= 3; ++question) {
+            kit->gestureClock.pass(interval);
+            clickOn(ok);
+        }
+        QWidget* result = window("frmFULLtestEND");
+        QVERIFY(result && result->isVisible());
+        kit->gestureClock.pass(interval);
+        clickOn(child<SkinButton>(result, "cmdEXIT"));
+        settle();
+        QWidget* choice = window("frmTestCh");
+        QVERIFY(choice->isVisible());
+        kit->gestureClock.pass(90);
+        secondClick(child<SkinButton>(choice, "btnOK"));
+        QVERIFY(!window("frmFullTest"));
+        kit->gestureClock.pass(interval);
+        clickOn(child<SkinButton>(choice, "btnOK"));
+        QVERIFY(window("frmFullTest")->isVisible());
+    }
+
     void aDoubleClickOnAnswerGivesOneAnswer()
     {
         RunnerWindow* runner = startRun(openChoiceOfSignals());
@@ -480,6 +607,11 @@ private slots:
                     QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
             if (owner.frameGeometry().right() + 8 + frame.width() <= screen.right())
                 QCOMPARE(frame.topLeft(), owner.frameGeometry().topRight() + QPoint(8, 0));
+            // Grown by zooming, it stays inside all the same.
+            for (int step = 0; step < 6; ++step) {
+                clickOn(child<QPushButton>(beside, "comm2"));
+                QVERIFY2(screen.contains(beside->frameGeometry()), qPrintable(QString::number(step)));
+            }
             beside->close();
         }
 
@@ -529,6 +661,35 @@ private slots:
         QVERIFY(choice->isVisible());
         QVERIFY(!window("frmFullTest"));
         QVERIFY(!window("fullTST"));
+    }
+
+    void leavingAnAbandonedRunAnyWayStoresTheZero_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("window manager") << "window manager";
+    }
+
+    void leavingAnAbandonedRunAnyWayStoresTheZero()
+    {
+        QFETCH(QString, way);
+        QWidget* choice = openChoiceOfSignals();
+        RunnerWindow* runner = startRun(choice);
+        kit->answerNextModal(confirm(true));
+        runner->close();
+        QWidget* intro = window("frmFullTest");
+        QVERIFY(child<SkinButton>(intro, "cmdRETurn")->isVisible());
+        kit->sounds->clearPlayed();
+        if (way == "Esc")
+            QTest::keyClick(intro, Qt::Key_Escape);
+        else
+            intro->windowHandle()->close(); // what the window manager's close asks for
+        settle();
+        QCOMPARE(kit->state.user.scores[2], "0");
+        QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "0"}));
+        QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Close});
+        QVERIFY(choice->isVisible());
+        QVERIFY(!window("frmFullTest"));
     }
 
     void boardShowsTheMarksOfTheFourteenTests()

@@ -60,6 +60,27 @@ private slots:
         QVERIFY(kit.sounds->played().isEmpty());
     }
 
+    void escapeLeavesAMessageWindowByItsWayOut()
+    {
+        GuiTestKit kit;
+        int closed = 0;
+        const auto pressEscape = [&closed](QDialog& dialog) {
+            dialog.show();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            closed += dialog.isVisible() ? 0 : 1;
+        };
+        kit.answerNextModal(pressEscape);
+        showWarning(*kit.context, "Нельзя удалить администратора, можно только сменить для него пароль!");
+        QCOMPARE(closed, 1);
+        QVERIFY(kit.sounds->played().isEmpty());
+
+        kit.state.common.confirmAnswer = true;
+        kit.answerNextModal(pressEscape);
+        QVERIFY(!askConfirmation(*kit.context, "Эта команда удалит всю информацию о пользователе."));
+        QCOMPARE(closed, 2);
+        QCOMPARE(kit.sounds->played(), QList<Effect>{Effect::Cancel});
+    }
+
     void skinButtonsUseTheirBitmapsOrFallBackToText()
     {
         TempDataFolder data;

@@ -23,6 +23,15 @@
 namespace {
 
 constexpr int kRate = 22050;
+constexpr int kExitMs = 960;
+// Loading, starting the stream and the output's buffer on a loaded machine:
+// an exit may wait this much longer than its sound, never more.
+constexpr int kLongestExitDelayMs = 3000;
+
+qint64 bytesOf(qint64 milliseconds)
+{
+    return milliseconds * kRate / 1000 * 2;
+}
 
 // A 16-bit mono WAV of one steady tone, so that every millisecond of it is loud.
 QByteArray toneWav(int milliseconds, double frequency)
@@ -133,7 +142,7 @@ private slots:
         QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("wav")));
         writeWav(Effect::Click, toneWav(35, 1500));
         writeWav(Effect::Key, toneWav(18, 2200));
-        writeWav(Effect::Exit, toneWav(960, 440));
+        writeWav(Effect::Exit, toneWav(kExitMs, 440));
     }
 
     void cleanupTestCase()
@@ -176,24 +185,36 @@ private slots:
     }
 
     // The program ends right after the exit sound returns: here the service
-    // goes away at that moment, which closes its stream as ending would.
-    void exitIsHeardWholeBeforeItReturns()
+    // goes away at that moment, which closes its stream as ending would. Each
+    // exit is a new service, as each is the end of another run of the program.
+    void everyExitIsHeardWholeBeforeItReturns()
     {
-        bool soundOn = true;
-        auto sounds = std::make_unique<SoundEffects>(dir_.filePath(QStringLiteral("wav")), soundOn);
-        const qint64 start = recordedBytes();
-        QElapsedTimer clock;
-        clock.start();
-        sounds->play(Effect::Exit);
-        const qint64 waited = clock.elapsed();
-        sounds.reset();
-        QTest::qWait(500);
-        const QList<int> heard = audibleStretches(recordingSince(start));
-        qInfo() << "exit waited" << waited << "ms; heard (ms):" << heard;
-        // A stall of the loaded machine may split it; what counts is that
-        // nothing of it is lost.
-        const int total = std::accumulate(heard.begin(), heard.end(), 0);
-        QVERIFY2(total >= 958, qPrintable(QStringLiteral("%1 of 960 ms").arg(total)));
+        constexpr int kExits = 5;
+        for (int exit = 1; exit <= kExits; ++exit) {
+            bool soundOn = true;
+            auto sounds = std::make_unique<SoundEffects>(dir_.filePath(QStringLiteral("wav")), soundOn);
+            const qint64 start = recordedBytes();
+            QElapsedTimer clock;
+            clock.start();
+            sounds->play(Effect::Exit);
+            const qint64 waited = clock.elapsed();
+            sounds.reset();
+            // The sink writes in real time: wait until it has written past the end.
+            QVERIFY(QTest::qWaitFor([&] { return recordedBytes() - start >= bytesOf(waited + 300); }, 10000));
+            const QList<int> heard = audibleStretches(recordingSince(start));
+            // A stall of the loaded machine may split it; what counts is that
+            // nothing of it is lost.
+            const int total = std::accumulate(heard.begin(), heard.end(), 0);
+            const QString what = QStringLiteral("exit %1: waited %2 ms, heard %3 of %4 ms")
+                                     .arg(exit)
+                                     .arg(waited)
+                                     .arg(total)
+                                     .arg(kExitMs);
+            qInfo().noquote() << what;
+            QVERIFY2(waited >= kExitMs, qPrintable(what));
+            QVERIFY2(waited <= kExitMs + kLongestExitDelayMs, qPrintable(what));
+            QVERIFY2(total >= kExitMs - 2, qPrintable(what));
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "support/GuiTestKit.h"
 
+#include "gui/common/GestureGuard.h"
 #include "platform/Platform.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ GuiTestKit::GuiTestKit()
     sounds->setAudioAvailable(false);
     sounds->setBeep([] {});
     context = std::make_unique<AppContext>(state.common, *sounds);
+    context->gestures().setClock([this] { return gestureClock.read(); });
     context->runModal = [this](QDialog& dialog) {
         modalsShown.append(dialog.objectName());
         if (answers_.isEmpty())

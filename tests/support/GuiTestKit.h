@@ -19,6 +19,25 @@
 #include <functional>
 #include <memory>
 
+// The clock of the program's gesture guard in a test. Left running it moves on
+// a minute at every reading, as if the user took his time between any two
+// gestures; a test of quick gestures holds it and lets the time pass itself.
+class GestureTestClock {
+public:
+    qint64 read()
+    {
+        if (!held_)
+            now_ += 60'000;
+        return now_;
+    }
+    void hold() { held_ = true; }
+    void pass(int milliseconds) { now_ += milliseconds; }
+
+private:
+    qint64 now_ = 0;
+    bool held_ = false;
+};
+
 // One program's worth of state over a temporary data folder, with modal
 // windows answered by the test instead of a user.
 class GuiTestKit {
@@ -29,6 +48,7 @@ public:
     AppState state;
     std::unique_ptr<SoundEffects> sounds;
     std::unique_ptr<AppContext> context;
+    GestureTestClock gestureClock;
 
     // What the testing and reader windows are given over this state.
     TestingContext testing() { return {*context, state.user, state.testing}; }

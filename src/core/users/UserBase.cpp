@@ -173,8 +173,9 @@ bool UserBase::load(const QString& path)
             records_[current].zak = cp1251::decode(value);
         }
     }
+    // A base begins with its count: without one, the first line is already wrong.
     if (!countSeen)
-        report(0, QStringLiteral("нет пары \"predel\" с числом записей"));
+        report(1, QStringLiteral("нет пары \"predel\" с числом записей"));
     else if (static_cast<int>(current) > count_)
         report(0, QStringLiteral("записей (%1) больше, чем указано в \"predel\" (%2)").arg(current).arg(count_));
     recordsRead_ = static_cast<int>(current);

@@ -1,5 +1,7 @@
 #include "gui/common/AppContext.h"
 
+#include "gui/common/GestureGuard.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -15,5 +17,8 @@ AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
         QTimer::singleShot(duration, &loop, &QEventLoop::quit);
         loop.exec();
     })
+    , gestures_(std::make_unique<GestureGuard>())
 {
 }
+
+AppContext::~AppContext() = default;

@@ -7,7 +7,9 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
+class GestureGuard;
 class QDialog;
 class SoundEffects;
 
@@ -17,6 +19,7 @@ class SoundEffects;
 class AppContext {
 public:
     AppContext(CommonState& common, SoundEffects& sounds);
+    ~AppContext();
 
     CommonState& common;
     SoundEffects& sounds;
@@ -35,4 +38,10 @@ public:
     // Lets a short while pass with every window still repainting and its
     // timers running. Tests replace it to pass no real time.
     std::function<void(std::chrono::milliseconds)> letTimePass;
+
+    // Keeps the input meant for one window from acting on the next.
+    GestureGuard& gestures() const { return *gestures_; }
+
+private:
+    std::unique_ptr<GestureGuard> gestures_;
 };

@@ -49,6 +49,12 @@ void MessageWindow::paintEvent(QPaintEvent*)
     backdrop::paint(painter, rect(), kTitleBand);
 }
 
+void MessageWindow::reject()
+{
+    if (escapeButton_)
+        escapeButton_->click();
+}
+
 WarningWindow::WarningWindow(AppContext& context)
     : MessageWindow(
         context, QStringLiteral("frmINFO"), QStringLiteral("                                         Внимание!"))
@@ -70,6 +76,7 @@ WarningWindow::WarningWindow(AppContext& context)
     cmd_EXIT->showNormalBitmap();
     cmd_EXIT->move((kWidth - cmd_EXIT->width()) / 2, kHeight - cmd_EXIT->height() - 14);
     connect(cmd_EXIT, &SkinButton::clicked, this, &QDialog::accept);
+    escapeButton_ = cmd_EXIT;
 }
 
 ConfirmationWindow::ConfirmationWindow(AppContext& context)
@@ -107,6 +114,7 @@ ConfirmationWindow::ConfirmationWindow(AppContext& context)
         context_.common.confirmAnswer = false;
         done(QDialog::Rejected);
     });
+    escapeButton_ = cmd2;
 }
 
 void showWarning(AppContext& context, const QString& message)

@@ -16,10 +16,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void reject() override { } // closed only by its own buttons
+    // Closed only by its own buttons: Esc presses the one that declines.
+    void reject() override;
 
     AppContext& context_;
     SkinSet* skins_;
+    SkinButton* escapeButton_ = nullptr;
 };
 
 // The warning window: a message in yellow and a button that closes it.

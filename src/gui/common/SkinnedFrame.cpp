@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -59,7 +60,13 @@ void SkinnedFrame::centreOnScreen(QWidget* window)
 
 void SkinnedFrame::present(QWidget* window)
 {
+    // Minimised by its own picture and restored by the window manager since,
+    // a window is still minimised to the toolkit, and its hints still ask the
+    // window manager to map it iconic: clearing the state, on the widget and
+    // on its native window alike, rewrites them before it is mapped again.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    if (QWindow* handle = window->windowHandle())
+        handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

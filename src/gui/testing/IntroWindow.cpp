@@ -111,6 +111,7 @@ void IntroWindow::startRun()
 
 void IntroWindow::showNotFinished()
 {
+    abandonedRun_ = true;
     descriptionLabel_->hide();
     startButton_->hide();
     exitButton_->hide();
@@ -121,9 +122,6 @@ void IntroWindow::showNotFinished()
 
 void IntroWindow::returnAfterAbandon()
 {
-    // The run never ended, so its grade is 0: the test's earlier mark goes.
-    runrecords::storeMark(context_);
-    context_.app.sounds.play(Effect::Close);
     close();
 }
 
@@ -138,6 +136,14 @@ void IntroWindow::exitWithoutTesting()
 
 void IntroWindow::closeEvent(QCloseEvent* event)
 {
+    // However the window is left after an abandoned run (its button, Esc, the
+    // window manager), the run is recorded: its grade is 0, so the test's
+    // earlier mark goes.
+    if (abandonedRun_) {
+        abandonedRun_ = false;
+        runrecords::storeMark(context_);
+        context_.app.sounds.play(Effect::Close);
+    }
     emit left();
     event->accept();
 }

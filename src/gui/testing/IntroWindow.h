@@ -44,4 +44,5 @@ private:
     SkinButton* exitButton_;
     SkinButton* returnButton_;
     bool testStarted_ = false;
+    bool abandonedRun_ = false; // shown "not finished": leaving records the run
 };

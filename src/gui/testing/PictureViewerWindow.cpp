@@ -76,8 +76,7 @@ void PictureViewerWindow::open(QWidget* owner)
     setWindowTitle(captionText_);
     show();
     // Placed once shown, when the size of its title bar and frame is known.
-    if (owner)
-        SkinnedFrame::placeInsideScreen(this, owner->frameGeometry().topRight() + QPoint(8, 0));
+    SkinnedFrame::placeInsideScreen(this, owner ? owner->frameGeometry().topRight() + QPoint(8, 0) : pos());
     captionTimer_->start();
 }
 
@@ -102,6 +101,9 @@ void PictureViewerWindow::layOut()
     zoomInButton_->setGeometry(twips(l.zoomInLeft), twips(l.buttonTop), twips(l.buttonWidth), twips(l.buttonHeight));
     zoomOutButton_->setEnabled(zoom_->canZoomOut());
     zoomInButton_->setEnabled(zoom_->canZoomIn());
+    // A window that grew keeps its close box and buttons on the screen.
+    if (isVisible())
+        SkinnedFrame::placeInsideScreen(this, pos());
 }
 
 void PictureViewerWindow::zoomOut()

@@ -2,6 +2,7 @@
 
 #include "core/common/DataFiles.h"
 #include "core/testing/TestRunRules.h"
+#include "gui/common/GestureGuard.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
@@ -69,7 +70,7 @@ RunnerWindow::RunnerWindow(const TestingContext& context)
     connect(pauseButton_, &SkinButton::clicked, this, &RunnerWindow::askForPause);
 
     answerButton_ = new SkinButton(
-        context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"), QStringLiteral("Ответить"), this);
+        context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"), QStringLiteral("ОК"), this);
     answerButton_->setObjectName(QStringLiteral("OKKEY"));
     answerButton_->showNormalBitmap();
     answerButton_->move(kWidth - answerButton_->width() - 14, 330 + (108 - answerButton_->height()) / 2 + 4);
@@ -132,6 +133,9 @@ void RunnerWindow::showNextQuestion()
     frames_.questionFrame->setTitle(testrun::questionFrameCaption(run.questionNumber, testing.bank.count()));
     setWindowTitle(testrun::questionWindowCaption(run.questionNumber));
     runrecords::writeLiveTestState(context_);
+    // A click, a double click or a key that came with the last answer, the
+    // time-out or the end of the pause is not an answer to this question.
+    context_.app.gestures().contentReplaced();
 }
 
 void RunnerWindow::takePause(const QString& pausesLeftText)

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QTimer>
 
 namespace {
@@ -28,6 +29,9 @@ constexpr int kTitleBand = 44;
 const QString kPrompt = QStringLiteral("Введите свое имя , фамилию и пароль.");
 const QString kRememberHint = QStringLiteral("Поставь здесь галочку, чтобы не вводить каждый раз ФИО и пароль.");
 const QString kForgetHint = QStringLiteral("Уберите галочку, чтобы не сохранять ФИО и пароль.");
+const QString kNotRemembered = QStringLiteral("Не удалось запомнить ФИО и пароль: файл недоступен для записи.");
+const QString kNotForgotten
+    = QStringLiteral("Не удалось стереть запомненные ФИО и пароль: файл недоступен для записи.");
 
 QString userBasePath(const AppContext& context)
 {
@@ -182,13 +186,13 @@ void IdentificationWindow::saveRememberedLogin()
     login.firstName = firstNameBox_->text();
     login.surname = surnameBox_->text();
     login.password = passwordBox_->text();
-    login.write(rememberedLoginPath(context_));
-    setRememberLabel();
-}
-
-void IdentificationWindow::setRememberLabel()
-{
-    rememberLabel_->setText(rememberBox_->isChecked() ? kForgetHint : kRememberHint);
+    if (login.write(rememberedLoginPath(context_))) {
+        rememberLabel_->setText(login.ticked ? kForgetHint : kRememberHint);
+        return;
+    }
+    // The hint would promise what the file does not hold.
+    rememberLabel_->setText(login.ticked ? kNotRemembered : kNotForgotten);
+    qWarning().noquote() << "cannot write" << rememberedLoginPath(context_);
 }
 
 void IdentificationWindow::keepRememberedLoginIfTicked()

@@ -55,7 +55,6 @@ private:
     void pressOk();
     void completeSignIn(const UserRecord& record);
     void cancel();
-    void setRememberLabel();
 
     AppContext& context_;
     UserSession& user_;
