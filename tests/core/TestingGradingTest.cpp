@@ -100,7 +100,7 @@ TEST(AnswerTimeSetting, ReadFromTheSettingFile)
         bool empty;
     };
     const Case cases[] = {{{" 9 "}, 9, false}, {{"3"}, 3, false}, {{"2.5"}, 2, false}, {{""}, 1, true},
-        {{" 0 "}, 1, false}, {{"abc"}, 1, false}};
+        {{" 0 "}, 1, false}, {{"abc"}, 1, false}, {{" 12 "}, 1, false}};
     for (const Case& c : cases) {
         folder.writeLines("jpg/14_16.jpg", c.lines);
         const AnswerTimeSetting setting = readAnswerTimeSetting(path);

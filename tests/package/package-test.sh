@@ -82,6 +82,10 @@ start_to_identification() {
 register_student() {
     local root=$1 base=$1/opt/lumora/data/jpg/2_17.jpg gid entries=(Paket Student 4321) row
     gid=$(lumora_gid "$root")
+    # A student looks at a window before using it: input in the first moments
+    # after a window appears is dropped on purpose, as the second press of a
+    # gesture meant for the window before.
+    sleep 1
     for row in 0 1 2; do
         xdotool mousemove --window "$window" 290 $((78 + row * 42)) click 1 type "${entries[row]}"
     done

@@ -7,8 +7,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
-namespace {
-
 QString namedCharset(const QByteArray& bytes)
 {
     static const QRegularExpression charset(
@@ -17,7 +15,10 @@ QString namedCharset(const QByteArray& bytes)
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
-} // namespace
+bool isCoursePageCharset(const QString& charset)
+{
+    return charset == QLatin1String("windows-1251") || charset == QLatin1String("cp1251");
+}
 
 std::optional<QString> coursePagePath(const DataRoot& data, const QString& title)
 {
@@ -30,7 +31,7 @@ std::optional<QString> coursePagePath(const DataRoot& data, const QString& title
 QString decodePage(const QByteArray& bytes)
 {
     const QString charset = namedCharset(bytes);
-    if (!charset.isEmpty() && charset != QLatin1String("windows-1251") && charset != QLatin1String("cp1251")) {
+    if (!charset.isEmpty() && !isCoursePageCharset(charset)) {
         QStringDecoder decoder(qPrintable(charset));
         if (decoder.isValid())
             return decoder.decode(bytes);

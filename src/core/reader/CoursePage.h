@@ -12,6 +12,12 @@ class DataRoot;
 // so a title that would lead out of the htm folder has no page.
 std::optional<QString> coursePagePath(const DataRoot& data, const QString& title);
 
+// The charset a page names in its first 2 KB, in lower case; "" when it names none.
+QString namedCharset(const QByteArray& bytes);
+
+// True for the names of windows-1251, the course pages' own encoding.
+bool isCoursePageCharset(const QString& charset);
+
 // Decodes an HTML page of the data folder: the charset it names in its
 // first 2 KB, windows-1251 otherwise (the pages were written on Windows and
 // most name no charset, where a guess would garble them).

@@ -2,17 +2,17 @@
 
 #include "core/common/SettingFile.h"
 
-#include <algorithm>
-
 AnswerTimeSetting readAnswerTimeSetting(const QString& path)
 {
     AnswerTimeSetting setting;
     const SettingFileValue value = readSettingFile(path);
     setting.fileEmpty = value.state == SettingFileValue::State::Empty;
-    // Below one minute the countdown would never reach 0:00; such a value
-    // can only come from a damaged file and counts as the default minute.
-    if (value.state == SettingFileValue::State::Number)
-        setting.minutes = std::clamp(value.number, 1, 99);
+    // The countdown shows one minutes digit and reads 8 as "no limit": below
+    // one minute it would never reach 0:00, above nine it would stop counting
+    // when it passed 8:59. Such a value can only come from a damaged file and
+    // counts as the default minute.
+    if (value.state == SettingFileValue::State::Number && value.number >= 1 && value.number <= 9)
+        setting.minutes = value.number;
     return setting;
 }
 

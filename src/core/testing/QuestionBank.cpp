@@ -10,16 +10,6 @@
 
 namespace {
 
-// A question as the file gives it, answers still flagged.
-struct FileQuestion {
-    QString topic;
-    QString text;
-    std::array<QString, 5> answers;
-    int good = 0;
-    QString picture;
-    int line = 0; // of its "vop" key, for problems
-};
-
 const QChar kRightFlag = QLatin1Char('1');
 
 BankLoad refuse(QuestionBank& bank, const QString& problem)
@@ -42,7 +32,10 @@ public:
     // False once no further line can change the outcome.
     bool take(QByteArrayView line);
 
-    BankLoad finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw);
+    // The file as read, or why a run cannot use it.
+    Result<BankFile> file(const QString& path) const;
+
+    BankLoad finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw) const;
 
 private:
     enum class Expect { Start, Key, Value };
@@ -54,9 +47,13 @@ private:
     QByteArray key_;
     int keyLine_ = 0;
     QString testName_;
+    int nameLine_ = 0;
     int startSeconds_ = 0;
+    QString timeText_;
+    int timeLine_ = 0;
     std::vector<FileQuestion> questions_{1}; // those read so far and the one being read
     bool listEnded_ = false;
+    int listEndLine_ = 0;
     bool tooMany_ = false;
 };
 
@@ -86,10 +83,13 @@ bool BankReader::store(QByteArrayView value)
 {
     if (key_ == "name") {
         testName_ = cp1251::decode(value);
+        nameLine_ = keyLine_;
         return true;
     }
     if (key_ == "time") {
-        startSeconds_ = wholeNumber(cp1251::decode(value));
+        timeText_ = cp1251::decode(value);
+        timeLine_ = keyLine_;
+        startSeconds_ = wholeNumber(timeText_);
         return true;
     }
     if (listEnded_)
@@ -102,13 +102,17 @@ bool BankReader::store(QByteArrayView value)
         question.line = keyLine_;
     } else if (key_.size() == 4 && key_.startsWith("otv") && key_[3] >= '1' && key_[3] <= '5') {
         question.answers[key_[3] - '1'] = cp1251::decode(value);
+        question.answerLines[key_[3] - '1'] = keyLine_;
     } else if (key_ == "good") {
         question.good = wholeNumber(cp1251::decode(value));
+        question.goodLine = keyLine_;
     } else if (key_ == "ris") {
         question.picture = cp1251::decode(value);
+        question.pictureLine = keyLine_;
         // The list ends at the first question without a text.
         if (question.text.isEmpty()) {
             listEnded_ = true;
+            listEndLine_ = keyLine_;
             return questions_.size() > 1; // an empty list stays empty, whatever follows
         }
         if (questions_.size() > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
@@ -120,33 +124,49 @@ bool BankReader::store(QByteArrayView value)
     return true;
 }
 
-BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw)
+Result<BankFile> BankReader::file(const QString& path) const
 {
+    const QString fileName = QFileInfo(path).fileName();
     if (expect_ == Expect::Start)
-        return refuse(bank, QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName));
+        return Failure{QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName), path};
     if (expect_ == Expect::Value) {
-        return refuse(bank,
-            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.")
-                .arg(fileName)
-                .arg(keyLine_));
+        return Failure{
+            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.").arg(fileName).arg(keyLine_),
+            path, keyLine_};
     }
     std::size_t count = 0;
     while (count < questions_.size() && !questions_[count].text.isEmpty())
         ++count;
     if (count == 0)
-        return refuse(bank, QStringLiteral("В файле вопросов «%1» нет ни одного вопроса.").arg(fileName));
+        return Failure{QStringLiteral("В файле вопросов «%1» нет ни одного вопроса.").arg(fileName), path};
     if (tooMany_ || count > static_cast<std::size_t>(QuestionBank::kMaxQuestions)) {
-        return refuse(bank,
-            QStringLiteral("В файле вопросов «%1» больше %2 вопросов, а тест может содержать не более %2.")
-                .arg(fileName)
-                .arg(QuestionBank::kMaxQuestions));
+        return Failure{QStringLiteral("В файле вопросов «%1» больше %2 вопросов, а тест может содержать не более %2.")
+                           .arg(fileName)
+                           .arg(QuestionBank::kMaxQuestions),
+            path, questions_.back().line};
     }
+    BankFile read;
+    read.testName = testName_;
+    read.nameLine = nameLine_;
+    read.startSeconds = startSeconds_;
+    read.timeText = timeText_;
+    read.timeLine = timeLine_;
+    read.questions.assign(questions_.begin(), questions_.begin() + static_cast<std::ptrdiff_t>(count));
+    read.listEndLine = listEndLine_;
+    return read;
+}
+
+BankLoad BankReader::finish(const QString& fileName, QuestionBank& bank, const UniformDraw& draw) const
+{
+    const Result<BankFile> read = file(fileName);
+    if (!read)
+        return refuse(bank, read.failure().message);
 
     bank = QuestionBank{};
-    bank.testName = testName_;
-    bank.startSeconds = startSeconds_;
-    for (std::size_t q = 0; q < count; ++q) {
-        const FileQuestion& file = questions_[q];
+    bank.testName = read->testName;
+    bank.startSeconds = read->startSeconds;
+    for (std::size_t q = 0; q < read->questions.size(); ++q) {
+        const FileQuestion& file = read->questions[q];
         Question question = shuffleAnswers(file.answers, file.good, draw);
         if (question.rightAnswer == 0) {
             return refuse(bank,
@@ -224,6 +244,15 @@ BankLoad parseQuestionBank(
             break;
     }
     return reader.finish(fileName, bank, draw);
+}
+
+Result<BankFile> readBankFile(const QString& path)
+{
+    BankReader reader;
+    if (const Status opened = linefile::forEachLine(path, [&reader](QByteArrayView line) { return reader.take(line); });
+        !opened)
+        return opened.failure();
+    return reader.file(path);
 }
 
 BankLoad loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)

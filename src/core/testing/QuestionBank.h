@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Result.h"
 #include "core/testing/RandomDraw.h"
 
 #include <QString>
@@ -31,6 +32,38 @@ struct QuestionBank {
     int count() const { return static_cast<int>(questions.size()); }
     const Question& asked(int position) const { return questions.at(order.at(position)); }
 };
+
+// A question as the bank file gives it, answers still flagged, with the
+// 1-based lines its values came from (0 = the file has no such pair).
+struct FileQuestion {
+    QString topic;
+    QString text;
+    std::array<QString, 5> answers;
+    int good = 0;
+    QString picture;
+    int line = 0; // of its "vop" key
+    std::array<int, 5> answerLines{};
+    int goodLine = 0;
+    int pictureLine = 0;
+};
+
+// A bank file as a run reads it, before any shuffle: the questions of its
+// list in file order and the values of the whole bank.
+struct BankFile {
+    QString testName;
+    int nameLine = 0; // key line of the last "name" pair, 0 = none
+    int startSeconds = 0;
+    QString timeText; // the last "time" value as written
+    int timeLine = 0; // its key line, 0 = none
+    std::vector<FileQuestion> questions;
+    // The "ris" line of a question without text, which ends the list: it and
+    // every question after it are never asked. 0 = the list runs to the end.
+    int listEndLine = 0;
+};
+
+// Reads a bank file as `loadQuestionBank` does and fails where it would,
+// naming the line; the questions are not checked for a right answer.
+Result<BankFile> readBankFile(const QString& path);
 
 struct BankLoad {
     bool ok = false;

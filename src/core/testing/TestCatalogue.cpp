@@ -39,6 +39,7 @@ CatalogueLoad loadCatalogue(const QString& path, TestCatalogue& catalogue)
         result.problem = QStringLiteral("нет строки \"start\"");
         return result;
     }
+    result.startLine = static_cast<int>(start) + 1;
     for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
         const qsizetype bankLine = start + 3 * k;
         if (bankLine >= lines->size()) {
@@ -46,6 +47,7 @@ CatalogueLoad loadCatalogue(const QString& path, TestCatalogue& catalogue)
                                  .arg(lines->size())
                                  .arg(k)
                                  .arg(TestCatalogue::kEntries);
+            result.problemLine = static_cast<int>(lines->size());
             return result;
         }
         catalogue.title[k] = lines->at(bankLine - 1).trimmed();

@@ -37,6 +37,8 @@ struct TestCatalogue {
 struct CatalogueLoad {
     bool opened = false; // false: the file could not be read at all
     QString problem;     // a damaged file: what is wrong, at which line
+    int problemLine = 0; // 1-based line of the problem, 0 = the file as a whole
+    int startLine = 0;   // 1-based line of "start"; entry k's title is line startLine + 3k - 1
 };
 
 // Reads the catalogue file; a damaged file keeps the groups it could read.
