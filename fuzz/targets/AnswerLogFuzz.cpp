@@ -20,7 +20,7 @@ void watch(QByteArrayView input)
     const int answered = userwatch::answeredCount(log);
     fuzz::require(answered >= 0 && answered <= AnswerLog::kEntries, "the answered count fits the log");
     for (int shown : {-1, 0, 1, answered, answered + 1, AnswerLog::kEntries + 1}) {
-        const auto view = userwatch::watchedQuestion(log, information == userwatch::noInformationText(), 3, shown);
+        const auto view = userwatch::watchedQuestion(log, information == userwatch::LogRead::NoTest, 3, shown);
         fuzz::require(view.chosenAnswer >= 0 && view.chosenAnswer <= 5, "the chosen answer is 0..5");
     }
 }

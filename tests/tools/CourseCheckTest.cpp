@@ -183,7 +183,7 @@ end)"_qs;
     QStringList userLines = course.readLines(users);
     userLines << u"test21"_qs << u" 5 "_qs;
     course.writeLines(users, userLines);
-    course.expect(users, static_cast<int>(userLines.size()) - 1, u"ключ \"test21\" не называет ячейку оценки 1..20"_qs);
+    course.expect(users, static_cast<int>(userLines.size()) - 1, u"ключ оценки не называет ячейку 1..20"_qs);
 
     const CheckRun run = runCheck(course.folder());
     EXPECT_EQ(run.lines, course.expected());
