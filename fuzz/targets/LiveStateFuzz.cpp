@@ -9,7 +9,7 @@ LUMORA_FUZZ_TARGET(livestate)
 {
     LiveValues values;
     applyLiveFile(input.toByteArray(), values);
-    const ConsoleRow row = consoleRow(7, values, LiveContact{}, PollClock::now());
+    const ConsoleRow row = consoleRow(7, values, LiveContact{}, PollClock::time_point{});
     fuzz::require(row.barMaximum >= 1, "the bar has a maximum of at least 1");
     fuzz::require(row.barValue >= 1 && row.barValue <= row.barMaximum, "the bar's value lies within it");
 }
