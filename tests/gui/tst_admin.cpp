@@ -59,12 +59,6 @@ void clickOption(QRadioButton* option)
     QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(6, option->height() / 2));
 }
 
-// Chooses the next entry of a list with the keyboard, as the user would.
-void chooseNext(QComboBox* list)
-{
-    QTest::keyClick(list, Qt::Key_Down);
-}
-
 // The sample base as another program leaves it after changing one value.
 QStringList sampleBaseWith(int line, const QString& value)
 {
@@ -78,14 +72,6 @@ constexpr int kAdminPassword = 2 + 5;
 constexpr int kPetrovPassword = kAdminPassword + 48;
 constexpr int kFourthFirst = 2 + 3 * 48 + 1;
 constexpr int kFourthSecond = kFourthFirst + 2;
-
-QStringList listEntries(QComboBox* list)
-{
-    QStringList entries;
-    for (int i = 0; i < list->count(); ++i)
-        entries << list->itemText(i);
-    return entries;
-}
 
 } // namespace
 

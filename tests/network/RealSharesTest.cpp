@@ -1,18 +1,33 @@
-// Student computers on real Samba shares, polled through a FUSE mount the way
-// the teacher's console polls them: one answers, one hangs, one is off.
+// Student computers on real Samba shares, reached through a FUSE mount the
+// way the teacher's program reaches them: polled by the console (one answers,
+// one hangs, one is off), and a user base changed by the teacher while the
+// student's program stores marks in it.
 
 #include "SambaClassroom.h"
+#include "SimulatedStudent.h"
+
+#include "support/OneTestCourse.h"
+#include "support/UserBaseLines.h"
 
 #include "core/common/DataFiles.h"
+#include "core/admin/UserEdits.h"
 #include "core/common/DataPath.h"
+#include "core/common/LineFile.h"
 #include "core/network/ConsolePage.h"
 #include "core/network/LiveValues.h"
 #include "core/network/RemoteBatch.h"
+#include "core/network/RemoteUserBase.h"
 #include "core/testing/AnswerLog.h"
+#include "core/testing/RandomDraw.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -111,4 +126,117 @@ TEST(RealShares, AnsweringHungAndSwitchedOffComputersThroughTheMount)
     RecordProperty("set_up_ms", static_cast<int>(setUpMs));
     RecordProperty("poll_ms", static_cast<int>(pollMs));
     RecordProperty("tear_down_ms", static_cast<int>(tearDownMs));
+}
+
+TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Samba servers on port 445 of loopback addresses and a FUSE mount need root";
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    SambaClassroom classroom(QStringLiteral(LUMORA_SHARES_SCRIPT), temp.path());
+    const Status started = classroom.start(1);
+    ASSERT_TRUE(started) << started.failure().describe().toStdString();
+
+    using namespace userbaselines;
+    const DataRoot studentComputer(classroom.ownFolder(1));
+    ASSERT_TRUE(QDir().mkpath(studentComputer.file(QStringLiteral("jpg"))));
+    ASSERT_TRUE(linefile::write(studentComputer.file(datafiles::userBase()),
+        fileLines(4,
+            {recordLines("admin", "admin", "root", "", {}), recordLines("Иван", "Петров", "1111", "", {}),
+                recordLines("Мария", "Сидорова", "2222", "", {}), recordLines("", "", "", "", {})})));
+    const OneTestCourse course;
+    ASSERT_TRUE(course.loaded);
+    // Half his answers right: his marks change from test to test.
+    SimulatedStudent student(classroom.ownFolder(1), {QStringLiteral("Иван"), QStringLiteral("Петров"), 0.5f, 0},
+        course.root, course.catalogue, ReseedingRandom([] { return 3; }));
+
+    // The teacher's side as his window drives it: off its thread, answered on it.
+    int argc = 1;
+    char name[] = "network_shares_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication teachersProgram(argc, argv);
+    RemoteUserBase remote;
+    const auto readRemote = [&] {
+        std::optional<RemoteUserTables> shown;
+        QEventLoop loop;
+        QObject::connect(&remote, &RemoteUserBase::readDone, &loop, [&](const RemoteUserTables& tables) {
+            shown = tables;
+            loop.quit();
+        });
+        QObject::connect(&remote, &RemoteUserBase::readFailed, &loop, &QEventLoop::quit);
+        remote.read(1, classroom.mountedFolder(1));
+        loop.exec();
+        return shown;
+    };
+    // Changes the password of the third listed user, Мария Сидорова, as shown.
+    const auto changePassword = [&](const std::optional<RemoteUserTables>& shown, const QString& password) {
+        if (!shown)
+            return Status(Failure{QStringLiteral("the base was not read"), {}});
+        Status changed;
+        QEventLoop loop;
+        QObject::connect(&remote, &RemoteUserBase::changeDone, &loop, [&](const Status& status) {
+            changed = status;
+            loop.quit();
+        });
+        const SelectedUser selected = shown->tables.userAt(2);
+        remote.change(*shown, [selected, password](const UserBaseFile& file) {
+            return acceptUserEdit(file, selected, {selected.surname, selected.firstName, password});
+        });
+        loop.exec();
+        return changed;
+    };
+    const auto storedBase = [&] {
+        UserBase base;
+        EXPECT_TRUE(base.load(studentComputer.file(datafiles::userBase())));
+        return base;
+    };
+    const auto lastMark = [&] {
+        const QStringList live
+            = linefile::read(studentComputer.file(datafiles::liveTestState())).value_or(QStringList());
+        return live.size() == 14 ? live[13].trimmed() : QString();
+    };
+
+    // The student takes test after test on his own disk while the teacher
+    // changes another user's password over the share, again and again: the
+    // two take turns at the lock beside the base.
+    std::atomic<bool> teacherDone = false;
+    // He stops on his result, once the teacher is done and ten tests are.
+    std::thread studentProgram([&] {
+        for (int finished = 0; !teacherDone || finished < 10 || student.testsFinished() == finished;) {
+            finished = student.testsFinished();
+            student.step();
+        }
+    });
+    QString failures;
+    for (int edit = 1; edit <= 10; ++edit) {
+        const Status changed = changePassword(readRemote(), QStringLiteral("пароль %1").arg(edit));
+        if (!changed)
+            failures += changed.failure().describe() + QLatin1Char('\n');
+    }
+    teacherDone = true;
+    studentProgram.join();
+    EXPECT_EQ(failures.toStdString(), "");
+    EXPECT_EQ(storedBase().record(3).pass, "пароль 10");
+    EXPECT_EQ(storedBase().record(2).marks[1].scoreText(), lastMark());
+
+    // The teacher's lists were read before the student's next mark was stored
+    // in a slot that was empty: his change still keeps that mark.
+    ASSERT_TRUE(changeUserBase(UserBaseFile(studentComputer.file(datafiles::userBase())), {}, [](UserBase& base) {
+        base.record(2).marks[1] = Mark();
+        return Status();
+    }));
+    const std::optional<RemoteUserTables> shown = readRemote();
+    for (const int finished = student.testsFinished(); student.testsFinished() == finished;)
+        student.step();
+    ASSERT_TRUE(changePassword(shown, QStringLiteral("пароль 11")));
+    const UserBase base = storedBase();
+    ASSERT_EQ(base.count(), 4);
+    EXPECT_EQ(base.record(3).pass, "пароль 11");
+    EXPECT_NE(lastMark(), "");
+    EXPECT_EQ(base.record(2).marks[1].scoreText(), lastMark());
+    EXPECT_EQ(base.record(2).pass, "1111");
+
+    const Status stopped = classroom.stop();
+    ASSERT_TRUE(stopped) << stopped.failure().describe().toStdString();
 }

@@ -3,34 +3,19 @@
 
 #include "SimulatedStudent.h"
 
+#include "support/OneTestCourse.h"
 #include "support/TempDataFolder.h"
+#include "support/UserBaseLines.h"
 
 #include "core/testing/AnswerLog.h"
 #include "core/testing/RandomDraw.h"
+#include "core/users/UserBase.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A course with one test of three questions.
-void writeCourse(const TempDataFolder& course)
-{
-    QStringList catalogue{QStringLiteral("Каталог тестов"), QStringLiteral("start")};
-    for (int k = 1; k <= TestCatalogue::kEntries; ++k)
-        catalogue << QStringLiteral("тест %1").arg(k) << (k == 1 ? QStringLiteral("Светофоры") : QString())
-                  << (k == 1 ? QStringLiteral("T01_97.jpg") : QString());
-    course.writeLines(QStringLiteral("jpg/14_15.jpg"), catalogue);
-    QStringList bank{QStringLiteral("start"), QStringLiteral("name"), QStringLiteral("Светофоры")};
-    for (int i = 1; i <= 3; ++i)
-        bank << QStringLiteral("vop") << QStringLiteral("Вопрос %1").arg(i) << QStringLiteral("otv1")
-             << QStringLiteral("1верно") << QStringLiteral("otv2") << QStringLiteral("0б") << QStringLiteral("otv3")
-             << QStringLiteral("0в") << QStringLiteral("otv4") << QStringLiteral("0г") << QStringLiteral("otv5")
-             << QStringLiteral("0д") << QStringLiteral("ris") << QString();
-    bank << QStringLiteral("end");
-    course.writeLines(QStringLiteral("jpg/T01_97.jpg"), bank);
-}
 
 struct Live {
     QString curr;
@@ -57,15 +42,11 @@ class SimulatedStudentRun : public testing::TestWithParam<Case> { };
 TEST_P(SimulatedStudentRun, WritesTheLiveFilesAsTheRunnerDoes)
 {
     const Case c = GetParam();
-    TempDataFolder course;
-    writeCourse(course);
-    const auto loaded = loadCatalogue(course.path(QStringLiteral("jpg/14_15.jpg")));
-    ASSERT_TRUE(loaded.ok());
-    const TestCatalogue& catalogue = loaded->value;
-    const DataRoot courseRoot(course.programFolder());
+    const OneTestCourse course;
+    ASSERT_TRUE(course.loaded);
     TempDataFolder computer;
     SimulatedStudent student(computer.programFolder(), {QStringLiteral("Иван"), QStringLiteral("Петров"), c.skill, 1},
-        courseRoot, catalogue, ReseedingRandom([] { return 7; }));
+        course.root, course.catalogue, ReseedingRandom([] { return 7; }));
 
     // A test starts: question 1 on screen, nothing answered yet.
     student.step();
@@ -108,3 +89,28 @@ TEST_P(SimulatedStudentRun, WritesTheLiveFilesAsTheRunnerDoes)
 INSTANTIATE_TEST_SUITE_P(Skills, SimulatedStudentRun,
     testing::Values(Case{"AllRight", 1.0f, 3, 5}, Case{"AllWrong", 0.0f, 0, 2}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(SimulatedStudent, SignsInAndStoresEachMarkInTheUserBase)
+{
+    const OneTestCourse course;
+    ASSERT_TRUE(course.loaded);
+    TempDataFolder computer;
+    using namespace userbaselines;
+    computer.writeLines(kBase,
+        fileLines(3,
+            {recordLines("admin", "admin", "root", "", {}), recordLines("Мария", "Сидорова", "2222", "", {}),
+                recordLines("", "", "", "", {})}));
+    SimulatedStudent student(computer.programFolder(), {QStringLiteral("Иван"), QStringLiteral("Петров"), 1.0f, 0},
+        course.root, course.catalogue, ReseedingRandom([] { return 7; }));
+
+    for (int step = 0; step < 4; ++step)
+        student.step();
+    ASSERT_EQ(student.testsFinished(), 1);
+    UserBase base;
+    ASSERT_TRUE(base.load(computer.path(kBase)));
+    ASSERT_EQ(base.count(), 4);
+    EXPECT_EQ(base.record(3).second, "Петров");
+    EXPECT_EQ(base.record(3).pass, "1111");
+    EXPECT_EQ(base.record(3).marks[1].scoreText(), "5");
+    EXPECT_EQ(base.record(2).second, "Сидорова");
+}

@@ -50,3 +50,16 @@ void clickOn(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
+
+void chooseNext(QComboBox* list)
+{
+    QTest::keyClick(list, Qt::Key_Down);
+}
+
+QStringList listEntries(const QComboBox* list)
+{
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
+}

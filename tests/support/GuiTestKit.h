@@ -9,6 +9,7 @@
 #include "support/TempDataFolder.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QList>
 #include <QLockFile>
@@ -82,6 +83,11 @@ private:
 
 // A left click in the middle of a widget.
 void clickOn(QWidget* widget);
+
+// Chooses the next entry of a list with the keyboard, as the user would.
+void chooseNext(QComboBox* list);
+
+QStringList listEntries(const QComboBox* list);
 
 // The child of `window` with this objectName, failing the test when missing.
 template <typename Widget> Widget* child(QObject* window, const QString& name)

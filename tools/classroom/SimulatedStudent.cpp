@@ -2,7 +2,10 @@
 
 #include "core/common/DataFiles.h"
 #include "core/testing/AnswerLog.h"
+#include "core/testing/StoreTestMark.h"
 #include "core/testing/TestRunRules.h"
+#include "core/users/Registration.h"
+#include "core/users/SignIn.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -72,6 +75,7 @@ void SimulatedStudent::answer()
     testrun::finish(testing_.run);
     writeLiveTestState();
     writeAnswerLog();
+    storeMark();
     ++testsFinished_;
     phase_ = Phase::Resting;
 }
@@ -96,4 +100,33 @@ void SimulatedStudent::writeAnswerLog()
     const QString path = programFolder_.file(datafiles::answerLog());
     if (!::writeAnswerLog(path, testrun::liveHeader(user_, testing_), testing_.answerLog))
         qWarning().noquote() << "could not write" << path;
+}
+
+void SimulatedStudent::storeMark()
+{
+    const UserBaseFile userBase(programFolder_.file(datafiles::userBase()));
+    if (!QFileInfo::exists(userBase.path))
+        return; // a program folder laid out without the program's user base
+    if (!signedIn_ && !signIn(userBase))
+        return;
+    const Status stored = storeTestMark(testing_.run, catalogue_, user_, userBase);
+    if (!stored)
+        qWarning().noquote() << stored.failure().describe();
+}
+
+// Whoever is not in the base yet registers, as at the identification window.
+bool SimulatedStudent::signIn(const UserBaseFile& userBase)
+{
+    UserBase base;
+    if (base.load(userBase.path)
+        && findUser(base, user_.firstName, user_.surname, profile_.password).kind != LookupOutcome::Kind::NotFound) {
+        signedIn_ = true;
+        return true;
+    }
+    const Result<UserRecord> registered = registerUser(
+        userBase, programFolder_.file(datafiles::newUserCopy()), user_.firstName, user_.surname, profile_.password);
+    if (!registered)
+        qWarning().noquote() << registered.failure().describe();
+    signedIn_ = registered.ok();
+    return signedIn_;
 }

@@ -3,6 +3,7 @@
 #include "core/common/DataPath.h"
 #include "core/testing/TestCatalogue.h"
 #include "core/testing/TestingState.h"
+#include "core/users/UserBaseUpdate.h"
 #include "core/users/UserSession.h"
 
 #include <QString>
@@ -11,7 +12,8 @@
 // action a real student would take: start a test, answer the question on
 // screen, or rest after a finished test. The live files are written into the
 // student's program folder with the program's own writers, in the order the
-// test runner writes them.
+// test runner writes them; each mark is then stored in the student's record
+// of that folder's user base, when it has one, as leaving the result does.
 class SimulatedStudent {
 public:
     struct Profile {
@@ -19,6 +21,7 @@ public:
         QString surname;
         float skill = 0.7f; // chance of choosing the right answer
         int restSteps = 3;  // steps spent on the result before the next test
+        QString password = QStringLiteral("1111");
     };
 
     SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course, const TestCatalogue& catalogue,
@@ -37,6 +40,8 @@ private:
     int chooseAnswer(int rightAnswer) const;
     void writeLiveTestState();
     void writeAnswerLog();
+    void storeMark();
+    bool signIn(const UserBaseFile& userBase);
 
     DataRoot programFolder_;
     UserSession user_;
@@ -48,4 +53,5 @@ private:
     Phase phase_ = Phase::Resting;
     int restLeft_ = 0;
     int testsFinished_ = 0;
+    bool signedIn_ = false;
 };

@@ -1,14 +1,18 @@
 #include "core/users/UserBaseUpdate.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace {
 
 const QString kUnreadable = QStringLiteral("не удалось прочитать базу пользователей");
+constexpr std::chrono::milliseconds kRetryPause{20};
+constexpr int kRemoveAttempts = 50;
 
 Failure failureOf(const QString& notDone, const QString& why, const QString& path, int line = 0)
 {
@@ -23,14 +27,71 @@ void pauseOneStep(const UserBaseLock& lock, std::chrono::milliseconds step)
         std::this_thread::sleep_for(step);
 }
 
-Status takeLock(QLockFile& lockFile, const UserBaseFile& file, const QString& notDone)
+// How many lock files this program holds. Lock files are taken and given
+// back under the mutex; while none is held, a lock file that names this
+// program is a leftover of its own. (One file may have several paths: a
+// share's and the disk's.)
+struct LocksHeldHere {
+    std::mutex mutex;
+    int count = 0;
+};
+
+LocksHeldHere& locksHeldHere()
+{
+    static LocksHeldHere locks;
+    return locks;
+}
+
+// The lock file beside the base, held from `take` until the object goes.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path)
+        : lockFile_(path)
+        , path_(path)
+    {
+    }
+    ~HeldLock();
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    Status take(const UserBaseFile& file, const QString& notDone);
+
+private:
+    bool tryTake();
+    bool mayBeHeld(const UserBaseFile& file) const;
+    bool removeLeftover(qint64 pid, const QString& host);
+
+    QLockFile lockFile_;
+    QString path_;
+};
+
+bool HeldLock::tryTake()
+{
+    LocksHeldHere& held = locksHeldHere();
+    const std::lock_guard guard(held.mutex);
+    if (!lockFile_.tryLock(0))
+        return false;
+    ++held.count;
+    return true;
+}
+
+// A share may answer the exclusive creation of a lock file that another
+// computer holds, or is just removing, with an error of its own rather than
+// "exists": while the base is there, that means wait and try again too.
+bool HeldLock::mayBeHeld(const UserBaseFile& file) const
+{
+    return lockFile_.error() == QLockFile::LockFailedError
+        || (lockFile_.error() == QLockFile::UnknownError && QFileInfo::exists(file.path));
+}
+
+Status HeldLock::take(const UserBaseFile& file, const QString& notDone)
 {
     // Short steps, so that whoever waits can keep a window answering in between.
     constexpr std::chrono::milliseconds kStep{100};
-    lockFile.setStaleLockTime(static_cast<int>(file.lock.staleAfter.count()));
+    lockFile_.setStaleLockTime(static_cast<int>(file.lock.staleAfter.count()));
     std::chrono::milliseconds waited{0};
-    while (!lockFile.tryLock(0)) {
-        if (lockFile.error() != QLockFile::LockFailedError || waited >= file.lock.wait)
+    while (!tryTake()) {
+        if (!mayBeHeld(file) || waited >= file.lock.wait)
             break;
         if (waited.count() == 0 && file.lock.onBusy)
             file.lock.onBusy();
@@ -40,9 +101,9 @@ Status takeLock(QLockFile& lockFile, const UserBaseFile& file, const QString& no
     }
     if (waited.count() > 0 && file.lock.onWaitOver)
         file.lock.onWaitOver();
-    if (lockFile.isLocked())
+    if (lockFile_.isLocked())
         return {};
-    if (lockFile.error() == QLockFile::LockFailedError)
+    if (mayBeHeld(file))
         return failureOf(notDone,
             QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"), file.path);
     // A folder that is gone (another computer switched off) cannot take the lock file either.
@@ -52,13 +113,50 @@ Status takeLock(QLockFile& lockFile, const UserBaseFile& file, const QString& no
         notDone, QStringLiteral("не удалось создать файл блокировки рядом с базой пользователей"), file.path);
 }
 
+// True once the lock file is gone or is not this program's leftover; false
+// while it is to be tried again.
+bool HeldLock::removeLeftover(qint64 pid, const QString& host)
+{
+    LocksHeldHere& held = locksHeldHere();
+    const std::lock_guard guard(held.mutex);
+    qint64 holderPid = 0;
+    QString holderHost;
+    QString holderApplication;
+    if (held.count > 0 || !QLockFile(path_).getLockInfo(&holderPid, &holderHost, &holderApplication) || holderPid != pid
+        || holderHost != host)
+        return true;
+    return QFile::remove(path_);
+}
+
+// On a share the lock file may not be removable at once, while its last
+// handle is still being closed. It is removed again shortly, so that the next
+// writer (on another computer, which cannot tell that this program still
+// runs) does not have to wait for it to go stale.
+HeldLock::~HeldLock()
+{
+    if (!lockFile_.isLocked())
+        return;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    const bool known = lockFile_.getLockInfo(&pid, &host, &application);
+    {
+        LocksHeldHere& held = locksHeldHere();
+        const std::lock_guard guard(held.mutex);
+        --held.count;
+        lockFile_.unlock();
+    }
+    for (int attempt = 0; known && attempt < kRemoveAttempts && !removeLeftover(pid, host); ++attempt)
+        std::this_thread::sleep_for(kRetryPause);
+}
+
 } // namespace
 
 Status changeUserBase(
     const UserBaseFile& file, const QString& notDone, const std::function<Status(UserBase&)>& change, SpareRecord spare)
 {
-    QLockFile lockFile(file.path + QStringLiteral(".lck"));
-    if (Status locked = takeLock(lockFile, file, notDone); !locked)
+    HeldLock lock(file.path + QStringLiteral(".lck"));
+    if (Status locked = lock.take(file, notDone); !locked)
         return locked;
 
     UserBase base;

@@ -2,6 +2,11 @@
 
 #include "core/admin/UserEdits.h"
 #include "core/common/DataFiles.h"
+#include "gui/admin/AdminTexts.h"
+#include "gui/admin/UserBaseQuestions.h"
+#include "gui/admin/UserEditBoxes.h"
+#include "gui/admin/UserMarksPanel.h"
+#include "gui/common/DropDownList.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
@@ -10,18 +15,11 @@
 #include "gui/users/UserBaseWait.h"
 #include "platform/SoundEffects.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPolygonF>
-
-#include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -44,42 +42,10 @@ constexpr int kRowPitch = 46;
 constexpr int kRowHeight = 42;
 
 const QString kNeutralHint = QStringLiteral("Это меню администратора. Здесь можно вносить изменения в базу.");
-const QString kChooseHint = QStringLiteral("Выбирайте пользователя.");
-const QString kEditPrompt = QStringLiteral("Ведите новые значения и нажмите кнопку \"Принять\"");
 
 const QColor kListBackground(54, 61, 69);
 const QColor kListText(227, 188, 4);
 const QColor kPanelGrey(192, 192, 192);
-
-// A list that cannot be typed into and tells when it is opened.
-class UserList : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> onOpened;
-
-    void showPopup() override
-    {
-        if (onOpened)
-            onOpened();
-        QComboBox::showPopup();
-    }
-
-protected:
-    // The flat drop-down of the style sheet has no arrow of its own.
-    void paintEvent(QPaintEvent* event) override
-    {
-        QComboBox::paintEvent(event);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? kListText : QColor(Qt::gray));
-        const QPointF tip(width() - kArrowRight, height() / 2.0 + 2.5);
-        painter.drawPolygon(QPolygonF{tip + QPointF(-4.5, -5), tip + QPointF(4.5, -5), tip});
-    }
-
-private:
-    static constexpr int kArrowRight = 10;
-};
 
 // The hint line: a long hint is drawn smaller rather than cut off where the
 // substitute of the hint's font is wider than the font itself.
@@ -108,13 +74,6 @@ QFont serif(double points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
 }
 
 } // namespace
@@ -162,7 +121,7 @@ void AdministrationWindow::buildStatusLine()
     statusLine_->setObjectName(QStringLiteral("sbStatusBar"));
     statusLine_->setGeometry(statusStrip_->rect());
     statusLine_->setFont(serif(14.25, false, true));
-    setTextColour(statusLine_, kPanelGrey);
+    markspanel::setTextColour(statusLine_, kPanelGrey);
     statusLine_->setAttribute(Qt::WA_TransparentForMouseEvents); // the strip below takes the pointer
 
     skins_ = new SkinSet(this, statusLine_, kNeutralHint);
@@ -175,28 +134,18 @@ void AdministrationWindow::buildLists()
     const std::array<QString, 3> headerNames{
         QStringLiteral("Метка1"), QStringLiteral("Метка2"), QStringLiteral("Метка3")};
     const std::array<QString, 3> headers{QStringLiteral("Фамилия"), QStringLiteral("Имя"), QStringLiteral("Пароль")};
-    // With a border of its own the box is drawn flat in its background;
-    // without one the platform style paints its bevelled gradient over it.
-    const QString listStyle
-        = QStringLiteral("QComboBox{background:%1;color:%2;border:1px solid #808080;padding-left:3px;}"
-                         "QComboBox::drop-down{border:none;width:18px;}"
-                         "QComboBox QAbstractItemView{background:%1;color:%2;"
-                         "selection-background-color:#5a6673;selection-color:%2;}")
-              .arg(kListBackground.name(), kListText.name());
-
     for (std::size_t i = 0; i < lists_.size(); ++i) {
-        auto* list = new UserList(this);
+        auto* list = new DropDownList(this);
         list->setObjectName(names[i]);
-        list->setEditable(false);
         list->setFont(serif(12, true, false));
-        list->setStyleSheet(listStyle);
+        list->setColours(kListBackground, kListText);
         list->setGeometry(kListLefts[i], kListTop, kListWidth, list->sizeHint().height());
         list->onOpened = [this] {
             context_.app.sounds.play(Effect::Click);
-            statusLine_->setText(kChooseHint);
+            statusLine_->setText(admintexts::chooseUserHint());
         };
         connect(list, &QComboBox::activated, this, [this](int position) {
-            statusLine_->setText(kChooseHint);
+            statusLine_->setText(admintexts::chooseUserHint());
             chooseUser(position);
         });
         lists_[i] = list;
@@ -211,32 +160,25 @@ void AdministrationWindow::buildLists()
 
 void AdministrationWindow::buildMarksPanel()
 {
-    const std::array<QString, 6> titleNames{QStringLiteral("m4"), QStringLiteral("m5"), QStringLiteral("m6"),
-        QStringLiteral("m7"), QStringLiteral("m8"), QStringLiteral("m9")};
-    const std::array<QString, 6> titles{QStringLiteral("Системы АТМ, датчики, фильтры, светофоры"),
-        QStringLiteral("Реле и приборы релейного действия"), QStringLiteral("Реле"),
-        QStringLiteral("Общие сведения о рельсовых цепях"), QStringLiteral("Рельсовые цепи"),
-        QStringLiteral("Тест по всему курсу")};
-    const std::array<QString, 6> markNames{QStringLiteral("m10"), QStringLiteral("m11"), QStringLiteral("m12"),
-        QStringLiteral("m13"), QStringLiteral("m16"), QStringLiteral("m17")};
     const int markWidth = kWidth - kMarkLeft - 10;
     const int titleWidth = kMarkLeft - kRowTitleLeft - 14;
 
-    for (std::size_t row = 0; row < titles.size(); ++row) {
+    for (std::size_t row = 0; row < markspanel::rows().size(); ++row) {
+        const markspanel::Row& names = markspanel::rows()[row];
         const int top = kPanelTop + static_cast<int>(row) * kRowPitch;
-        auto* title = new QLabel(titles[row], this);
-        title->setObjectName(titleNames[row]);
+        auto* title = new QLabel(names.title, this);
+        title->setObjectName(names.titleName);
         title->setGeometry(kRowTitleLeft, top, titleWidth, kRowHeight);
         title->setFont(serif(10.5, true, false));
         title->setWordWrap(true);
-        setTextColour(title, QColor(0xe8, 0xee, 0xf8));
+        markspanel::setTextColour(title, QColor(0xe8, 0xee, 0xf8));
         rowTitles_[row] = title;
 
         auto* mark = new QLabel(this);
-        mark->setObjectName(markNames[row]);
+        mark->setObjectName(names.markName);
         mark->setGeometry(kMarkLeft, top, markWidth, kRowHeight);
         mark->setFont(serif(18, true, true));
-        setTextColour(mark, kPanelGrey);
+        markspanel::setTextColour(mark, kPanelGrey);
         markLabels_[row] = mark;
     }
 
@@ -257,21 +199,18 @@ void AdministrationWindow::buildMarksPanel()
 
 void AdministrationWindow::buildEditBoxes()
 {
-    editMessage_ = new QLabel(kEditPrompt, this);
+    editMessage_ = new QLabel(admintexts::editPrompt(), this);
     editMessage_->setObjectName(QStringLiteral("m18"));
     editMessage_->setGeometry(twips(3480), twips(1920), twips(7875), twips(705));
     editMessage_->setAlignment(Qt::AlignCenter);
     editMessage_->setWordWrap(true);
     editMessage_->setStyleSheet(QStringLiteral("color:rgb(0,255,0);font-size:10pt;font-weight:bold;"));
 
-    const std::array<QString, 3> names{QStringLiteral("txt1"), QStringLiteral("txt2"), QStringLiteral("txt3")};
-    for (std::size_t i = 0; i < editBoxes_.size(); ++i) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(names[i]);
+    editBoxes_ = new UserEditBoxes(this, context_.app.sounds);
+    for (std::size_t i = 0; i < kEditLefts.size(); ++i) {
+        QLineEdit* box = editBoxes_->boxes()[i];
         box->setFont(serif(12, true, false));
         box->setGeometry(kEditLefts[i], kEditTop, kEditWidth, box->sizeHint().height());
-        box->installEventFilter(this);
-        editBoxes_[i] = box;
     }
 }
 
@@ -290,15 +229,15 @@ SkinButton* AdministrationWindow::addButton(
 void AdministrationWindow::buildButtons()
 {
     acceptButton_ = addButton(QStringLiteral("butACCEPT"), QStringLiteral("accept"), QStringLiteral("Принять"),
-        QStringLiteral("Нажми и изменения будут приняты."), 840);
+        admintexts::acceptHint(), 840);
     changeButton_ = addButton(QStringLiteral("chANge_but"), QStringLiteral("change"), QStringLiteral("Изменить"),
-        QStringLiteral("Здесь можно изменить ФИО или пароль у пользователя."), 960);
+        admintexts::changeHint(), 960);
     cancelButton_ = addButton(QStringLiteral("butCANCEL"), QStringLiteral("cancel"), QStringLiteral("Отменить"),
-        QStringLiteral("Возврат без принятия внесенных изменений."), 1440);
-    deleteButton_ = addButton(QStringLiteral("DEL_but"), QStringLiteral("del"), QStringLiteral("Удалить"),
-        QStringLiteral("Так можно удалить выбранного пользователя из базы."), 1560);
+        admintexts::cancelHint(), 1440);
+    deleteButton_ = addButton(
+        QStringLiteral("DEL_but"), QStringLiteral("del"), QStringLiteral("Удалить"), admintexts::deleteHint(), 1560);
     clearButton_ = addButton(QStringLiteral("CleAR_but"), QStringLiteral("clear"), QStringLiteral("Удалить всех"),
-        QStringLiteral("Осторожнее, эта кнопка удаляет всех пользователей из базы."), 2160);
+        admintexts::clearHint(), 2160);
     setupButton_ = addButton(QStringLiteral("btnSETUP"), QStringLiteral("setup"), QStringLiteral("Настройки"),
         QStringLiteral("Дополнительные настройки."), 4200);
     networkButton_ = addButton(QStringLiteral("btnNET"), QStringLiteral("net"), QStringLiteral("Сетевая версия"),
@@ -367,31 +306,14 @@ void AdministrationWindow::chooseUser(int position)
 
 void AdministrationWindow::showUserMarks()
 {
-    const std::array<MarkCaption, 6> captions = userMarkCaptions(tables_.base.record(selected_.record));
-    for (std::size_t i = 0; i < markLabels_.size(); ++i) {
-        QLabel* label = markLabels_[i];
-        if (captions[i].keepsText)
-            continue;
-        label->setText(captions[i].text);
-        switch (captions[i].colour) {
-        case MarkCaption::Colour::Unchanged:
-            break;
-        case MarkCaption::Colour::ButtonText:
-            setTextColour(label, QApplication::palette().color(QPalette::ButtonText));
-            break;
-        case MarkCaption::Colour::Fixed:
-            setTextColour(label, QColor::fromRgb(captions[i].rgb));
-            break;
-        }
-    }
+    markspanel::showMarks(markLabels_, tables_.base.record(selected_.record));
 }
 
 void AdministrationWindow::showEditState(bool editing)
 {
     for (QComboBox* list : lists_)
         list->setEnabled(!editing);
-    for (QLineEdit* box : editBoxes_)
-        box->setVisible(editing);
+    editBoxes_->setVisible(editing);
     for (QWidget* panelPart : rowTitles_)
         panelPart->setVisible(!editing);
     for (QWidget* panelPart : markLabels_)
@@ -403,10 +325,6 @@ void AdministrationWindow::showEditState(bool editing)
     for (QWidget* editPart : {static_cast<QWidget*>(editMessage_), static_cast<QWidget*>(acceptButton_),
              static_cast<QWidget*>(cancelButton_)})
         editPart->setVisible(editing);
-    if (!editing) {
-        editBoxes_[0]->setEnabled(true);
-        editBoxes_[1]->setEnabled(true);
-    }
 }
 
 void AdministrationWindow::startEdit()
@@ -415,24 +333,16 @@ void AdministrationWindow::startEdit()
     // An emptied record has nobody to change; the lists stay usable.
     if (selected_.isEmptied())
         return;
-    for (QLineEdit* box : editBoxes_)
-        box->clear();
-    // Only the administrator's password may change, never his names.
-    const bool administrator = selected_.isAdministrator();
-    editBoxes_[0]->setEnabled(!administrator);
-    editBoxes_[1]->setEnabled(!administrator);
-    editBoxes_[0]->setText(selected_.surname);
-    editBoxes_[1]->setText(selected_.firstName);
-    editBoxes_[2]->setText(lists_[2]->currentText());
+    editBoxes_->fill(selected_);
     showEditState(true);
-    (administrator ? editBoxes_[2] : editBoxes_[0])->setFocus();
+    editBoxes_->focusFirstEditable();
 }
 
 void AdministrationWindow::acceptEdit()
 {
     context_.app.sounds.play(Effect::Click);
-    const UserEdit typed{editBoxes_[0]->text(), editBoxes_[1]->text(), editBoxes_[2]->text()};
-    const Status accepted = acceptUserEdit(userBaseForWindow(context_.app, userBasePath()), selected_, typed);
+    const Status accepted
+        = acceptUserEdit(userBaseForWindow(context_.app, userBasePath()), selected_, editBoxes_->typed());
     if (accepted) {
         loadTables();
         leaveEdit();
@@ -458,7 +368,7 @@ void AdministrationWindow::cancelEdit()
 
 void AdministrationWindow::leaveEdit()
 {
-    editMessage_->setText(kEditPrompt);
+    editMessage_->setText(admintexts::editPrompt());
     showEditState(false);
 }
 
@@ -474,17 +384,7 @@ bool AdministrationWindow::reloadTablesKeepingUser()
 
 void AdministrationWindow::deleteUser()
 {
-    context_.app.sounds.play(Effect::Click);
-    switch (deletePermission(selected_)) {
-    case DeletePermission::Administrator:
-        showWarning(context_.app, administratorDeletionText());
-        return;
-    case DeletePermission::EmptiedRecord:
-        return;
-    case DeletePermission::Allowed:
-        break;
-    }
-    if (!askConfirmation(context_.app, QStringLiteral("Эта команда удалит всю информацию о пользователе.")))
+    if (!confirmUserDeletion(context_.app, selected_))
         return;
     const Status deleted = deleteSelectedUser(userBaseForWindow(context_.app, userBasePath()), selected_);
     if (!deleted)
@@ -494,43 +394,13 @@ void AdministrationWindow::deleteUser()
 
 void AdministrationWindow::clearUsers()
 {
-    context_.app.sounds.play(Effect::Click);
-    if (!askConfirmation(context_.app, QStringLiteral("Эта команда удалит всех пользователей , кроме администратора.")))
+    if (!confirmClearingUsers(context_.app))
         return;
     const Status cleared = clearAllUsers(userBaseForWindow(context_.app, userBasePath()));
     if (!cleared)
         showWarning(context_.app, cleared.failure().describe());
     loadTables();
     context_.app.common.confirmAnswer = false;
-}
-
-void AdministrationWindow::moveFocusOnEnter(QLineEdit* box)
-{
-    // txt1 -> txt2 -> txt3 -> txt1, passing over disabled boxes: for the
-    // administrator Enter in the password box keeps the focus there.
-    const auto at = std::find(editBoxes_.begin(), editBoxes_.end(), box);
-    const std::size_t from = static_cast<std::size_t>(at - editBoxes_.begin());
-    for (std::size_t step = 1; step < editBoxes_.size(); ++step) {
-        QLineEdit* next = editBoxes_[(from + step) % editBoxes_.size()];
-        if (next->isEnabled()) {
-            next->setFocus();
-            return;
-        }
-    }
-}
-
-bool AdministrationWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (box && event->type() == QEvent::KeyPress) {
-        context_.app.sounds.play(Effect::Key);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            moveFocusOnEnter(box);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void AdministrationWindow::closeEvent(QCloseEvent* event)

@@ -10,10 +10,10 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class SkinButton;
 class SkinSet;
 class SkinnedFrame;
+class UserEditBoxes;
 
 // The administrator's window over this computer's user base: three linked
 // lists of surnames, first names and passwords, the marks of the chosen user,
@@ -34,7 +34,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLists();
@@ -50,7 +49,6 @@ private:
     void chooseUser(int position);
     void showUserMarks();
     void showEditState(bool editing);
-    void moveFocusOnEnter(QLineEdit* box);
 
     void startEdit();
     void acceptEdit();
@@ -73,7 +71,7 @@ private:
     std::array<QLabel*, 6> rowTitles_{};
     std::array<QLabel*, 6> markLabels_{};
     std::array<QFrame*, 6> panelLines_{};
-    std::array<QLineEdit*, 3> editBoxes_{}; // surname, first name, password
+    UserEditBoxes* editBoxes_ = nullptr;
     QLabel* editMessage_ = nullptr;
     QLabel* statusStrip_ = nullptr;
     QLabel* statusLine_ = nullptr;

@@ -5,6 +5,7 @@
 #include "gui/network/ComputerCountWindow.h"
 #include "gui/network/ComputerSetupWindow.h"
 #include "gui/network/NetworkConsoleWindow.h"
+#include "gui/network/RemoteAdministrationWindow.h"
 #include "gui/network/ResultsReportWindow.h"
 #include "gui/network/SetupWalkWindow.h"
 #include "gui/network/UserPickerWindow.h"
@@ -19,7 +20,7 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 NetworkFlow::~NetworkFlow()
 {
     for (QWidget* window : std::initializer_list<QWidget*>{
-             report_, settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
+             remoteAdministration_, report_, settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
 
@@ -39,8 +40,8 @@ void NetworkFlow::openConsole()
     connect(console_, &NetworkConsoleWindow::watchRequested, this, &NetworkFlow::openPicker);
     connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
     connect(console_, &NetworkConsoleWindow::reportRequested, this, &NetworkFlow::openReport);
-    connect(console_, &NetworkConsoleWindow::remoteAdministrationRequested, this,
-        [this] { emit remoteAdministrationRequested(console_); });
+    connect(
+        console_, &NetworkConsoleWindow::remoteAdministrationRequested, this, &NetworkFlow::openRemoteAdministration);
     connect(console_, &NetworkConsoleWindow::closed, this, [this] {
         console_->deleteLater(); // its poll, if one still runs, is dropped with it
         emit administrationRequested();
@@ -143,27 +144,38 @@ void NetworkFlow::openPicker()
         console_->hide();
 }
 
-void NetworkFlow::openWatch()
+// A new window each time: it reads what it shows afresh. Closed, it goes and
+// the console comes back.
+template <typename Window> Window* NetworkFlow::replaceWindow(QPointer<Window>& slot)
 {
-    delete watch_.data();
-    watch_ = new WatchWindow(context_);
-    connect(watch_, &WatchWindow::closed, this, [this] {
-        watch_->deleteLater();
+    delete slot.data();
+    auto* window = new Window(context_);
+    slot = window;
+    connect(window, &Window::closed, this, [this, window] {
+        window->deleteLater();
         showConsole();
     });
-    watch_->open();
+    return window;
+}
+
+void NetworkFlow::openWatch()
+{
+    replaceWindow(watch_)->open();
+}
+
+void NetworkFlow::openRemoteAdministration()
+{
+    replaceWindow(remoteAdministration_)->open();
+    if (console_)
+        console_->hide();
 }
 
 void NetworkFlow::openReport()
 {
-    delete report_.data();
-    report_ = new ResultsReportWindow(context_);
-    connect(report_, &ResultsReportWindow::historyRequested, this, [this] { emit resultsHistoryRequested(report_); });
-    connect(report_, &ResultsReportWindow::closed, this, [this] {
-        report_->deleteLater();
-        showConsole();
-    });
-    report_->open();
+    ResultsReportWindow* report = replaceWindow(report_);
+    connect(
+        report, &ResultsReportWindow::historyRequested, this, [this, report] { emit resultsHistoryRequested(report); });
+    report->open();
     if (console_)
         console_->hide();
 }

@@ -9,6 +9,7 @@ class AdditionalSettingsWindow;
 class ComputerCountWindow;
 class ComputerSetupWindow;
 class NetworkConsoleWindow;
+class RemoteAdministrationWindow;
 class ResultsReportWindow;
 class SetupWalkWindow;
 class UserPickerWindow;
@@ -38,7 +39,6 @@ signals:
     // The results report's history button: the help window shows the
     // history's viewing copy and returns to the report.
     void resultsHistoryRequested(QWidget* report);
-    void remoteAdministrationRequested(QWidget* console);
 
 private:
     void openSetup();
@@ -48,7 +48,9 @@ private:
     void closeCountStep();
     void openPicker();
     void openWatch();
+    void openRemoteAdministration();
     void openReport();
+    template <typename Window> Window* replaceWindow(QPointer<Window>& slot);
     void showConsole();
 
     NetworkContext context_;
@@ -58,6 +60,7 @@ private:
     QPointer<ComputerSetupWindow> computerSetup_;
     QPointer<UserPickerWindow> picker_;
     QPointer<WatchWindow> watch_;
+    QPointer<RemoteAdministrationWindow> remoteAdministration_;
     QPointer<ResultsReportWindow> report_;
     QPointer<AdditionalSettingsWindow> settings_;
     bool refreshWasOn_ = false; // the console's refresh when the walk began
