@@ -57,7 +57,7 @@ void loadBankFile(benchmark::State& state, const QByteArray& content)
     const UniformDraw draw = std::ref(random);
     for (auto _ : state) {
         QuestionBank bank;
-        benchmark::DoNotOptimize(loadQuestionBank(path, bank, draw).ok);
+        benchmark::DoNotOptimize(loadQuestionBank(path, bank, draw).ok());
     }
 }
 
@@ -79,12 +79,15 @@ static void BankLoadAndShuffle150(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sv9.jpg"));
-    linefile::write(path, largestBank());
+    if (!linefile::write(path, largestBank()).ok()) {
+        state.SkipWithError("the bank could not be written");
+        return;
+    }
     ReseedingRandom random;
     const UniformDraw draw = std::ref(random);
     for (auto _ : state) {
         QuestionBank bank;
-        benchmark::DoNotOptimize(loadQuestionBank(path, bank, draw).ok);
+        benchmark::DoNotOptimize(loadQuestionBank(path, bank, draw).ok());
     }
 }
 BENCHMARK(BankLoadAndShuffle150)->Unit(benchmark::kMicrosecond);

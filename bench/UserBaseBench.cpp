@@ -24,7 +24,8 @@ void writeFullBase(const QString& path)
     }
     UserBase seed;
     seed.setRecords(records);
-    seed.save(path, false);
+    if (!seed.save(path, false).ok())
+        qFatal("the user base to measure could not be written");
 }
 
 } // namespace
@@ -36,7 +37,7 @@ static void UserBaseRoundTrip1000(benchmark::State& state)
     writeFullBase(path);
     for (auto _ : state) {
         UserBase base;
-        base.load(path);
+        benchmark::DoNotOptimize(base.load(path).ok());
         benchmark::DoNotOptimize(base.save(path, false));
     }
 }
