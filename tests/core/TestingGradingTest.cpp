@@ -134,8 +134,11 @@ TEST(RunnerPauses, ThreePausesEachBeforeTheNextQuestion)
         // The next question brings no second pause for the same press.
         EXPECT_FALSE(testrun::pauseBeforeQuestion(run).pauseNow);
     }
-    EXPECT_EQ(run.pausesTaken, 4);
     EXPECT_FALSE(step.pauseButtonEnabled);
+    // A fourth press, however it comes, brings no pause.
+    testrun::requestPause(run);
+    EXPECT_EQ(run.pausesTaken, 3);
+    EXPECT_FALSE(testrun::pauseBeforeQuestion(run).pauseNow);
 }
 
 TEST(ErrorReview, OfferedAfterAWrongAnswerAsTheSettingAllows)
@@ -253,4 +256,53 @@ TEST(StoreTestMark, FillsEverySlotOfTheTestAndRewritesOnlyThatUser)
     EXPECT_EQ(mark(1, 7), "4");
     EXPECT_EQ(mark(1, 3), " 2 "); // only the test's slots are written; the rest stay as the file has them
     EXPECT_EQ(mark(2, 2), " 3 "); // another user's marks keep their number form
+}
+
+TEST(StoreTestMark, LeavingStoresTheMarkOnlyOnceARunBegan)
+{
+    struct Case {
+        const char* name;
+        int questionNumber;
+        int grade;
+        QString stored; // the slot afterwards; the file is untouched when it keeps " 3 "
+    };
+    const Case cases[] = {
+        {"left before the first question", 0, 0, " 3 "},
+        {"abandoned", 2, 0, "0"},
+        {"finished", 5, 4, "4"},
+    };
+    for (const Case& c : cases) {
+        TempDataFolder data;
+        QStringList base{"predel", " 2 ", "first", "Иван", "second", "Петров", "pass", "1", "zak", ""};
+        for (int slot = 1; slot <= 20; ++slot)
+            base << QStringLiteral("test%1").arg(slot) << " 3 ";
+        base << "first"
+             << ""
+             << "second"
+             << ""
+             << "pass"
+             << ""
+             << "zak"
+             << "";
+        for (int slot = 1; slot <= 20; ++slot)
+            base << QStringLiteral("test%1").arg(slot) << "";
+        data.writeLines("jpg/2_17.jpg", base);
+        const QByteArray before = data.readBytes("jpg/2_17.jpg");
+        TestCatalogue catalogue;
+        catalogue.title[2] = "Светофоры";
+        TestRun run;
+        run.testName = "Светофоры";
+        run.questionNumber = c.questionNumber;
+        run.grade = c.grade;
+        UserSession user;
+        user.firstName = "Иван";
+        user.surname = "Петров";
+        user.scores.fill(" 3 ");
+
+        const Status stored = storeMarkOnLeaving(run, catalogue, user, data.path("jpg/2_17.jpg"));
+        ASSERT_TRUE(stored.ok()) << c.name;
+        EXPECT_EQ(user.scores[2], c.stored) << c.name;
+        EXPECT_EQ(data.readLines("jpg/2_17.jpg")[2 + 8 + 2 * 2 - 1], c.stored) << c.name;
+        EXPECT_EQ(data.readBytes("jpg/2_17.jpg") == before, c.questionNumber == 0) << c.name;
+    }
 }

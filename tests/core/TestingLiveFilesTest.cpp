@@ -69,10 +69,10 @@ protected:
 
     bool answer(int chosen)
     {
-        const bool last = testrun::recordAnswer(testing, chosen);
+        testrun::recordAnswer(testing, chosen);
         EXPECT_TRUE(
             writeAnswerLog(folder.path("temp1.ini"), testrun::liveHeader(user, testing), testing.answerLog).ok());
-        return last;
+        return testrun::onLastQuestion(testing);
     }
 
     TempDataFolder folder;

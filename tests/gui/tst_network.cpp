@@ -3,6 +3,7 @@
 
 #include "support/Classroom.h"
 #include "support/GuiTestKit.h"
+#include "support/ReadOnlyFolder.h"
 
 #include "core/common/DataFiles.h"
 #include "core/network/UserWatch.h"
@@ -136,6 +137,8 @@ private slots:
     void countStepMessages();
     void wizardWalkWritesTheMap();
     void abandonedWalkWritesNothing();
+    void mapThatCannotBeWrittenChangesNothing_data();
+    void mapThatCannotBeWrittenChangesNothing();
     void locateDialogComparesTheWholeFileName();
     void computerSetupChangesOneComputer();
     void emptyMapOffersNothingToChange();
@@ -198,8 +201,20 @@ void NetworkWindowsTest::countStepMessages()
     QCOMPARE(text(countStep, QStringLiteral("MET2")), message);
     auto* walk = topLevel<QWidget>(QStringLiteral("frmNETSetuP2"));
     QCOMPARE(walk && walk->isVisible(), walkCount >= 0);
-    if (walkCount >= 0)
-        QCOMPARE(kit.state.network.map.computerCount, walkCount);
+    if (walkCount < 0)
+        return;
+
+    // The walk asks about each computer of the count; the map takes the
+    // count with the file.
+    QCOMPARE(kit.state.network.map.computerCount, 0);
+    int asked = 0;
+    while (walk->isVisible() && asked <= NetworkMap::kMaxComputers) {
+        clickOn(child<QPushButton>(walk, QStringLiteral("Комманда2")));
+        ++asked;
+    }
+    QCOMPARE(asked, std::max(walkCount, 1));
+    QCOMPARE(kit.data.readLines(datafiles::networkMap()).value(1), QStringLiteral(" %1 ").arg(walkCount));
+    QCOMPARE(kit.state.network.map.computerCount, walkCount);
 }
 
 void NetworkWindowsTest::wizardWalkWritesTheMap()
@@ -269,6 +284,7 @@ void NetworkWindowsTest::abandonedWalkWritesNothing()
     NetworkConsoleWindow* console = scene.console();
     QVERIFY(console->refreshOn());
     const QByteArray before = kit.data.readBytes(datafiles::networkMap());
+    const NetworkMap mapBefore = kit.state.network.map;
 
     clickOn(child<QPushButton>(console, QStringLiteral("btnNETSetup")));
     auto* computerSetup = topLevel<QWidget>(QStringLiteral("frmNETSetup5"));
@@ -276,7 +292,7 @@ void NetworkWindowsTest::abandonedWalkWritesNothing()
     auto* countStep = topLevel<QWidget>(QStringLiteral("frmNETSetuP1"));
     QVERIFY(countStep->isVisible());
     QVERIFY(!computerSetup->isVisible());
-    child<QLineEdit>(countStep, QStringLiteral("TxT1"))->setText(QStringLiteral("2"));
+    child<QLineEdit>(countStep, QStringLiteral("TxT1"))->setText(QStringLiteral("3"));
     clickOn(child<QPushButton>(countStep, QStringLiteral("Комманда1")));
     auto* walk = topLevel<QWidget>(QStringLiteral("frmNETSetuP2"));
     answerLocate(kit, QString()); // closing the locate dialog skips the computer
@@ -291,6 +307,72 @@ void NetworkWindowsTest::abandonedWalkWritesNothing()
     QVERIFY(console->isVisible());
     QVERIFY(console->refreshOn()); // it was on when the walk began
     QCOMPARE(kit.data.readBytes(datafiles::networkMap()), before);
+    // What the console polls is what the file says: neither the count nor
+    // the computer skipped on the way.
+    QCOMPARE(kit.state.network.map.computerCount, mapBefore.computerCount);
+    QCOMPARE(kit.state.network.map.folders, mapBefore.folders);
+}
+
+void NetworkWindowsTest::mapThatCannotBeWrittenChangesNothing_data()
+{
+    QTest::addColumn<bool>("wholeWalk"); // else one computer's change
+    QTest::newRow("walk") << true;
+    QTest::newRow("one computer") << false;
+}
+
+void NetworkWindowsTest::mapThatCannotBeWrittenChangesNothing()
+{
+    QFETCH(bool, wholeWalk);
+    OpenConsole scene(2);
+    GuiTestKit& kit = scene.kit;
+    const QByteArray before = kit.data.readBytes(datafiles::networkMap());
+    const NetworkMap mapBefore = kit.state.network.map;
+    auto unchanged = [&] {
+        return kit.data.readBytes(datafiles::networkMap()) == before
+            && kit.state.network.map.computerCount == mapBefore.computerCount
+            && kit.state.network.map.folders == mapBefore.folders;
+    };
+    clickOn(child<QPushButton>(scene.console(), QStringLiteral("btnNETSetup")));
+    auto* computerSetup = topLevel<QWidget>(QStringLiteral("frmNETSetup5"));
+    QPushButton* lastStep = nullptr;
+    QWidget* window = computerSetup;
+    if (wholeWalk) {
+        clickOn(child<QPushButton>(computerSetup, QStringLiteral("btnFullSetup")));
+        auto* countStep = topLevel<QWidget>(QStringLiteral("frmNETSetuP1"));
+        child<QLineEdit>(countStep, QStringLiteral("TxT1"))->setText(QStringLiteral("3"));
+        clickOn(child<QPushButton>(countStep, QStringLiteral("Комманда1")));
+        window = topLevel<QWidget>(QStringLiteral("frmNETSetuP2"));
+        lastStep = child<QPushButton>(window, QStringLiteral("Комманда2"));
+        clickOn(lastStep);
+        clickOn(lastStep);
+        QCOMPARE(text(window, QStringLiteral("Met2")), QStringLiteral("На компьютере № 3 программа установлена ?"));
+    } else {
+        child<QComboBox>(computerSetup, QStringLiteral("Combo1"))->setCurrentIndex(1);
+        lastStep = child<QPushButton>(computerSetup, QStringLiteral("btnChangeONE"));
+    }
+
+    {
+        ReadOnlyFolder readOnly(kit.data, QString());
+        if (!wholeWalk)
+            answerLocate(kit, QString()); // computer 2 would be skipped
+        clickOn(lastStep);
+    }
+    QCOMPARE(kit.modalsShown.last(), QStringLiteral("frmINFO"));
+    QVERIFY(unchanged());
+    QVERIFY(window->isVisible()); // the teacher can try again
+    if (wholeWalk)
+        QCOMPARE(text(window, QStringLiteral("Met2")), QStringLiteral("На компьютере № 3 программа установлена ?"));
+    else
+        QCOMPARE(text(window, QStringLiteral("metWAY")), scene.room.folder(2));
+
+    if (!wholeWalk)
+        answerLocate(kit, QString());
+    clickOn(lastStep);
+    QVERIFY(!unchanged());
+    QCOMPARE(kit.data.readLines(datafiles::networkMap()).value(1),
+        wholeWalk ? QStringLiteral(" 3 ") : QStringLiteral(" 2 "));
+    QCOMPARE(kit.state.network.map.computerCount, wholeWalk ? 3 : 2);
+    QCOMPARE(kit.state.network.map.folder(2), QString());
 }
 
 void NetworkWindowsTest::locateDialogComparesTheWholeFileName()
@@ -599,7 +681,16 @@ void NetworkWindowsTest::pickerListsComputersWithALog()
     QVERIFY(!picker->isVisible());
     auto* watch = topLevel<WatchWindow>(QStringLiteral("frmNetLog"));
     QVERIFY(watch && watch->isVisible());
+
+    // The question followed has a picture: it shows beside the watch and
+    // goes with it.
+    watch->refreshTick();
+    QTRY_VERIFY_WITH_TIMEOUT(!watch->reading(), kPollWaitMs);
+    clickOn(child<QPushButton>(watch, QStringLiteral("btnRIS")));
+    QPointer<QWidget> viewer = topLevel<QWidget>(QStringLiteral("PICview"));
+    QVERIFY(viewer && viewer->isVisible());
     clickOn(child<QPushButton>(watch, QStringLiteral("Комманда1")));
+    QVERIFY(!viewer || !viewer->isVisible());
     QVERIFY(flow.console()->isVisible());
     QCOMPARE(kit.sounds->played().last(), Effect::Close);
 }
@@ -646,9 +737,11 @@ void NetworkWindowsTest::watchFollowsBrowsesAndFollowsAgain()
     QVERIFY(!watch.following());
     QVERIFY(refresh->isVisible());
     QVERIFY(info->text().startsWith(QStringLiteral("Автоматическое обновление отключено")));
+    QSignalSpy pictures(&watch, &WatchWindow::pictureRequested);
+    QSignalSpy picturesDismissed(&watch, &WatchWindow::pictureDismissed);
     clickOn(child<QPushButton>(&watch, QStringLiteral("btnRIS")));
-    QPointer<QWidget> viewer = topLevel<QWidget>(QStringLiteral("PICview"));
-    QVERIFY(viewer && viewer->isVisible());
+    QCOMPARE(pictures.count(), 1);
+    QCOMPARE(pictures.first().first().toString(), QStringLiteral("2_17"));
     auto* blink = watch.findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(blink->isActive());
     for (int tick = 1; tick <= 31; ++tick)
@@ -665,11 +758,10 @@ void NetworkWindowsTest::watchFollowsBrowsesAndFollowsAgain()
     watch.refreshTick();
     QTRY_VERIFY_WITH_TIMEOUT(!watch.reading(), kPollWaitMs);
     QCOMPARE(frameCaption(), QStringLiteral("Вопрос № 10"));
-    QVERIFY(!viewer || !viewer->isVisible()); // question 2's picture went with question 2
+    QCOMPARE(picturesDismissed.count(), 1); // question 2's picture went with question 2
     QCOMPARE(text(&watch, QStringLiteral("metOcenka")), QStringLiteral("Оценка:4"));
-    // Browsing twice, the picture, "Обновить", the viewer closing.
-    QCOMPARE(kit.sounds->played(),
-        (QList<Effect>{Effect::Click, Effect::Click, Effect::Click, Effect::Open, Effect::Click}));
+    // Browsing twice, the picture, "Обновить".
+    QCOMPARE(kit.sounds->played(), (QList<Effect>{Effect::Click, Effect::Click, Effect::Click, Effect::Open}));
 
     // A new test starts: the old mark does not stay.
     writeTenQuestionLog(room, 1, 1);

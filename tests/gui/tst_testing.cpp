@@ -418,7 +418,7 @@ private slots:
         }
         QCOMPARE(messages,
             (QStringList{"У Вас есть еще 2 паузы", "У вас осталась только 1 пауза", "Это ваша последняя пауза"}));
-        QCOMPARE(testing().run.pausesTaken, 4);
+        QCOMPARE(testing().run.pausesTaken, 3);
         QVERIFY(!pause->isEnabled());
         QCOMPARE(child<QGroupBox>(runner, "Frame2")->title(), QString::fromUtf16(u"  Bo\u043fpoc \u043domep   5  "));
         QVERIFY(time->isVisible());
@@ -571,10 +571,8 @@ private slots:
 
     void pictureViewerZoomsAndStaysInsideTheScreen()
     {
-        testing().run.pictureName = "pic1";
-        auto* viewer = new PictureViewerWindow(kit->testing());
-        viewer->open(nullptr);
-        QVERIFY(testing().run.pictureViewerOpen);
+        auto* viewer = new PictureViewerWindow(*kit->context);
+        viewer->open("pic1", nullptr);
         auto* image = child<QLabel>(viewer, "Image1");
         auto* zoomOut = child<QPushButton>(viewer, "comm1");
         auto* zoomIn = child<QPushButton>(viewer, "comm2");
@@ -593,7 +591,7 @@ private slots:
         viewer->scrollCaption();
         QCOMPARE(viewer->windowTitle(), "исунок для самостоятельного ответа.    Р");
         QTest::keyClick(viewer, Qt::Key_Escape);
-        QVERIFY(!testing().run.pictureViewerOpen);
+        QVERIFY(!viewer->isVisible());
 
         // Beside its owner where it fits, otherwise moved inside the screen.
         const QRect screen = availableScreen();
@@ -603,8 +601,8 @@ private slots:
             screen.bottomRight() - QPoint(300, 100)};
         for (const QPoint ownerAt : places) {
             owner.move(ownerAt);
-            auto* beside = new PictureViewerWindow(kit->testing());
-            beside->open(&owner);
+            auto* beside = new PictureViewerWindow(*kit->context);
+            beside->open("pic1", &owner);
             const QRect frame = beside->frameGeometry();
             QVERIFY2(screen.contains(frame),
                 qPrintable(
@@ -620,9 +618,8 @@ private slots:
         }
 
         // A name leaving the picture folder is refused: a placeholder shows.
-        testing().run.pictureName = "../2_17";
-        auto* refused = new PictureViewerWindow(kit->testing());
-        refused->open(nullptr);
+        auto* refused = new PictureViewerWindow(*kit->context);
+        refused->open("../2_17", nullptr);
         QCOMPARE(child<QLabel>(refused, "Image1")->size(), QSize(180, 100));
     }
 

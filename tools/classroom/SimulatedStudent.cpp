@@ -65,9 +65,9 @@ void SimulatedStudent::startTest()
 void SimulatedStudent::answer()
 {
     const Question& question = testing_.bank.asked(testing_.run.questionNumber - 1);
-    const bool last = testrun::recordAnswer(testing_, chooseAnswer(question.rightAnswer));
+    testrun::recordAnswer(testing_, chooseAnswer(question.rightAnswer));
     writeAnswerLog();
-    if (!last) {
+    if (!testrun::onLastQuestion(testing_)) {
         testrun::nextQuestion(testing_);
         writeLiveTestState();
         return;

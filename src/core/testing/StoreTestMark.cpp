@@ -11,3 +11,11 @@ Status storeTestMark(
     const std::vector<int> scoreSlots = catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
     return writeBackScores(userBase, user, scoreSlots);
 }
+
+Status storeMarkOnLeaving(
+    const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase)
+{
+    if (run.questionNumber == 0)
+        return {};
+    return storeTestMark(run, catalogue, user, userBase);
+}

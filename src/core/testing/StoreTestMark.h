@@ -11,3 +11,9 @@ struct UserSession;
 // and stores those slots in the signed-in user's record of the user base.
 Status storeTestMark(
     const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase);
+
+// Leaving a run stores its mark once its first question was shown: the grade
+// when it ended, 0 when it was abandoned. A run left before it began leaves
+// the user base as it was.
+Status storeMarkOnLeaving(
+    const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase);

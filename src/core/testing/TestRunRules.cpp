@@ -30,7 +30,7 @@ const Question& nextQuestion(TestingState& testing)
     return question;
 }
 
-bool recordAnswer(TestingState& testing, int chosen)
+void recordAnswer(TestingState& testing, int chosen)
 {
     TestRun& run = testing.run;
     const Question& question = testing.bank.asked(run.questionNumber - 1);
@@ -44,7 +44,11 @@ bool recordAnswer(TestingState& testing, int chosen)
     entry.ris = question.picture;
     entry.otvUser = QString::number(chosen);
     entry.otvVer = QString::number(question.rightAnswer);
-    return run.questionNumber == testing.bank.count();
+}
+
+bool onLastQuestion(const TestingState& testing)
+{
+    return testing.run.questionNumber == testing.bank.count();
 }
 
 void finish(TestRun& run)
@@ -80,6 +84,8 @@ QString pausesLeftText(int pausesTaken)
 
 void requestPause(TestRun& run)
 {
+    if (run.pausesTaken >= kPausesPerRun)
+        return;
     ++run.pausesTaken;
     run.pausePending = true;
 }
@@ -87,14 +93,12 @@ void requestPause(TestRun& run)
 PauseStep pauseBeforeQuestion(TestRun& run)
 {
     PauseStep step;
-    if (run.pausePending && run.pausesTaken >= 1 && run.pausesTaken <= 3) {
+    if (run.pausePending) {
         step.pauseNow = true;
         step.pausesLeftText = pausesLeftText(run.pausesTaken);
         run.pausePending = false;
     }
-    if (run.pausesTaken == 3)
-        run.pausesTaken = 4;
-    step.pauseButtonEnabled = run.pausesTaken < 3;
+    step.pauseButtonEnabled = run.pausesTaken < kPausesPerRun;
     return step;
 }
 

@@ -17,17 +17,21 @@ Status prepare(TestingState& testing, const QString& bankPath, const UniformDraw
 // Moves on to the next question and returns it; `questionNumber` becomes its 1-based number.
 const Question& nextQuestion(TestingState& testing);
 
-// Records answer `chosen` (1..5) to the question on screen in the answer log;
-// returns true when it was the last question.
-bool recordAnswer(TestingState& testing, int chosen);
+// Records answer `chosen` (1..5) to the question on screen in the answer log.
+void recordAnswer(TestingState& testing, int chosen);
+
+// Whether the question on screen is the bank's last: its answer ends the run.
+bool onLastQuestion(const TestingState& testing);
 
 // Grade, percent and time spent of the finished run.
 void finish(TestRun& run);
 
 LiveHeader liveHeader(const UserSession& user, const TestingState& testing);
 
+constexpr int kPausesPerRun = 3;
+
 // The pause button: the press counts at once, the pause itself comes
-// before the next question.
+// before the next question. Once every pause is taken a press counts no more.
 void requestPause(TestRun& run);
 
 // What happens about pauses before a question is shown.
@@ -36,7 +40,7 @@ struct PauseStep {
     QString pausesLeftText; // its message, when it comes
     bool pauseButtonEnabled = false;
 };
-// Takes the pending pause, if one is due, and uses the third one up.
+// Takes the pending pause, if one is due.
 PauseStep pauseBeforeQuestion(TestRun& run);
 
 // Whether the result window offers the review of errors: only after a wrong

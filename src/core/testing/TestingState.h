@@ -17,7 +17,7 @@ struct TestRun {
     QString percentText;    // "66.7", set when the run ends
     int elapsedSeconds = 0; // starts at the bank's "time", one per countdown tick
     QString timeSpentText;  // "3 мин", set when the run ends
-    int pausesTaken = 0;    // presses of the pause button; 4 once the third pause was shown
+    int pausesTaken = 0;    // presses of the pause button, at most testrun::kPausesPerRun
     bool pausePending = false;
     QString pictureName; // what the picture viewer shows
     bool pictureViewerOpen = false;

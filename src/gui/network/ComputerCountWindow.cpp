@@ -48,9 +48,8 @@ void ComputerCountWindow::acceptCount()
     if (count == 0) {
         messageLabel_->setText(QStringLiteral("У вас что 0 компьютеров?"));
     } else if (count > 0 && count < 50) {
-        context_.network.map.computerCount = static_cast<int>(std::floor(count));
         context_.network.currentComputer = 1;
-        emit countAccepted();
+        emit countAccepted(static_cast<int>(std::floor(count)));
     } else if (count > 50) {
         messageLabel_->setText(QStringLiteral("Ладно врать-то 50 компьютеров у них!"));
     }

@@ -15,8 +15,8 @@ public:
     explicit ComputerCountWindow(const NetworkContext& context);
 
 signals:
-    // The count was taken into the map; the walk over the computers follows.
-    void countAccepted();
+    // A count was accepted; the walk over that many computers follows.
+    void countAccepted(int computerCount);
     // Closed by its cancel button or its close box (not when merely hidden).
     void closed();
 

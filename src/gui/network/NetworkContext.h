@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/common/AppContext.h"
-#include "gui/testing/TestingContext.h"
 
 #include "core/common/DataFiles.h"
 #include "core/network/NetworkState.h"
@@ -9,8 +8,8 @@
 #include "core/users/UserSession.h"
 
 // What the network windows are given: the program's context, the classroom's
-// map and last poll, and the test state whose picture name the picture viewer
-// shows for a watched question.
+// map and last poll, and the test state whose show-errors setting the
+// classroom's settings change.
 struct NetworkContext {
     AppContext& app;
     UserSession& user;
@@ -18,5 +17,4 @@ struct NetworkContext {
     NetworkState& network;
 
     QString mapFile() const { return app.data().file(datafiles::networkMap()); }
-    TestingContext testingContext() const { return {app, user, testing}; }
 };

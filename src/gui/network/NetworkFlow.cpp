@@ -10,6 +10,7 @@
 #include "gui/network/SetupWalkWindow.h"
 #include "gui/network/UserPickerWindow.h"
 #include "gui/network/WatchWindow.h"
+#include "gui/testing/PictureViewerWindow.h"
 
 NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
     : QObject(parent)
@@ -19,8 +20,8 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 
 NetworkFlow::~NetworkFlow()
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             remoteAdministration_, report_, settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
+    for (QWidget* window : std::initializer_list<QWidget*>{viewer_, remoteAdministration_, report_, settings_, watch_,
+             picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
 
@@ -97,7 +98,7 @@ void NetworkFlow::openCountStep()
         console_->hide();
 }
 
-void NetworkFlow::startWalk()
+void NetworkFlow::startWalk(int computerCount)
 {
     if (!walk_) {
         walk_ = new SetupWalkWindow(context_);
@@ -109,7 +110,7 @@ void NetworkFlow::startWalk()
         refreshWasOn_ = console_->refreshOn();
         console_->stopRefresh();
     }
-    walk_->startWalk();
+    walk_->startWalk(computerCount);
 }
 
 void NetworkFlow::finishWalk()
@@ -160,7 +161,27 @@ template <typename Window> Window* NetworkFlow::replaceWindow(QPointer<Window>& 
 
 void NetworkFlow::openWatch()
 {
-    replaceWindow(watch_)->open();
+    closePicture(); // it belongs to the watch replaced
+    WatchWindow* watch = replaceWindow(watch_);
+    connect(watch, &WatchWindow::pictureRequested, this, &NetworkFlow::openPicture);
+    connect(watch, &WatchWindow::pictureDismissed, this, &NetworkFlow::closePicture);
+    watch->open();
+}
+
+// The viewer on screen shows the new picture; the teacher is not made to
+// close it first.
+void NetworkFlow::openPicture(const QString& pictureName)
+{
+    if (!viewer_ || !viewer_->isVisible())
+        viewer_ = new PictureViewerWindow(context_.app);
+    viewer_->open(pictureName, watch_);
+}
+
+void NetworkFlow::closePicture()
+{
+    if (viewer_)
+        viewer_->close(); // deleted on the next turn of the event loop
+    viewer_ = nullptr;
 }
 
 void NetworkFlow::openRemoteAdministration()

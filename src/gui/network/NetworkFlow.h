@@ -9,6 +9,7 @@ class AdditionalSettingsWindow;
 class ComputerCountWindow;
 class ComputerSetupWindow;
 class NetworkConsoleWindow;
+class PictureViewerWindow;
 class RemoteAdministrationWindow;
 class ResultsReportWindow;
 class SetupWalkWindow;
@@ -43,11 +44,13 @@ signals:
 private:
     void openSetup();
     void openCountStep();
-    void startWalk();
+    void startWalk(int computerCount);
     void finishWalk();
     void closeCountStep();
     void openPicker();
     void openWatch();
+    void openPicture(const QString& pictureName);
+    void closePicture();
     void openRemoteAdministration();
     void openReport();
     template <typename Window> Window* replaceWindow(QPointer<Window>& slot);
@@ -60,6 +63,7 @@ private:
     QPointer<ComputerSetupWindow> computerSetup_;
     QPointer<UserPickerWindow> picker_;
     QPointer<WatchWindow> watch_;
+    QPointer<PictureViewerWindow> viewer_; // the watched question's picture
     QPointer<RemoteAdministrationWindow> remoteAdministration_;
     QPointer<ResultsReportWindow> report_;
     QPointer<AdditionalSettingsWindow> settings_;

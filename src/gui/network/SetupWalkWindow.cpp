@@ -37,8 +37,12 @@ SetupWalkWindow::SetupWalkWindow(const NetworkContext& context)
     connect(skipButton, &QPushButton::clicked, this, &SetupWalkWindow::skip);
 }
 
-void SetupWalkWindow::startWalk()
+void SetupWalkWindow::startWalk(int computerCount)
 {
+    // Computers beyond the count keep their folders, as a read of the map
+    // would leave them.
+    draft_ = context_.network.map;
+    draft_.computerCount = computerCount;
     askAbout(1);
     setuplayout::centre(this);
     show();
@@ -60,28 +64,30 @@ void SetupWalkWindow::locate()
         skip();
         return;
     }
-    context_.network.map.folders[computer_] = *folder;
+    draft_.folders[computer_] = *folder;
     advance();
 }
 
 void SetupWalkWindow::skip()
 {
     context_.app.sounds.play(Effect::Close);
-    context_.network.map.folders[computer_].clear();
+    draft_.folders[computer_].clear();
     advance();
 }
 
 void SetupWalkWindow::advance()
 {
-    if (computer_ < context_.network.map.computerCount) {
+    if (computer_ < draft_.computerCount) {
         askAbout(computer_ + 1);
         return;
     }
-    const Status written = writeNetworkMap(context_.mapFile(), context_.network.map);
+    const Status written = writeNetworkMap(context_.mapFile(), draft_);
     if (!written) {
+        // The walk stays at its last computer, whose answer tries again.
         showWarning(context_.app, written.failure().describe());
         return;
     }
+    context_.network.map = draft_;
     context_.network.configWritten = true;
     hide();
     emit walkFinished();

@@ -3,7 +3,6 @@
 #include "core/network/ComputerPoller.h"
 #include "core/network/UserWatch.h"
 #include "gui/network/SetupWindowLayout.h"
-#include "gui/testing/PictureViewerWindow.h"
 #include "platform/SoundEffects.h"
 
 #include <QButtonGroup>
@@ -81,11 +80,6 @@ WatchWindow::WatchWindow(const NetworkContext& context)
     connect(exitButton, &QPushButton::clicked, this, &WatchWindow::close);
 }
 
-WatchWindow::~WatchWindow()
-{
-    delete viewer_.data();
-}
-
 void WatchWindow::useRemoteReads(RemoteFileReader reader, std::chrono::milliseconds timeout)
 {
     delete poller_;
@@ -139,7 +133,7 @@ void WatchWindow::showQuestion(int question)
     const userwatch::WatchedQuestion view
         = userwatch::watchedQuestion(log_, noInformation_, context_.network.currentComputer, question);
     if (view.shown != shownQuestion_)
-        closePicture(); // its picture belongs to the question left
+        emit pictureDismissed(); // its picture belongs to the question left
     shownQuestion_ = view.shown;
     frames_.questionFrame->setTitle(view.frameCaption);
     frames_.question->setText(view.question);
@@ -223,21 +217,12 @@ void WatchWindow::followAgain()
 void WatchWindow::showPicture()
 {
     context_.app.sounds.play(Effect::Click);
-    context_.testing.run.pictureName = log_.entry(shownQuestion_).ris;
-    if (!viewer_)
-        viewer_ = new PictureViewerWindow(context_.testingContext());
-    viewer_->open(this);
-}
-
-void WatchWindow::closePicture()
-{
-    if (viewer_)
-        viewer_->close();
+    emit pictureRequested(log_.entry(shownQuestion_).ris);
 }
 
 void WatchWindow::closeEvent(QCloseEvent* event)
 {
-    closePicture();
+    emit pictureDismissed();
     refreshTimer_->stop();
     blinkTimer_->stop();
     context_.app.sounds.play(Effect::Close);

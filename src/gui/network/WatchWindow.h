@@ -5,13 +5,11 @@
 #include "gui/network/NetworkContext.h"
 #include "gui/testing/QuestionFrames.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
 
 class ComputerPoller;
-class PictureViewerWindow;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -23,7 +21,6 @@ class WatchWindow : public QWidget {
     Q_OBJECT
 public:
     explicit WatchWindow(const NetworkContext& context);
-    ~WatchWindow() override;
 
     // Shows the window for CurrentComputer; the first read follows in 100 ms.
     void open();
@@ -43,6 +40,9 @@ public slots:
 
 signals:
     void closed();
+    // The question on screen's picture is wanted, or no longer.
+    void pictureRequested(const QString& pictureName);
+    void pictureDismissed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +56,6 @@ private:
     void browseForward();
     void followAgain();
     void showPicture();
-    void closePicture();
 
     NetworkContext context_;
     AnswerLog log_;
@@ -78,5 +77,4 @@ private:
     QPushButton* pictureButton_;
     QTimer* refreshTimer_;
     QTimer* blinkTimer_;
-    QPointer<PictureViewerWindow> viewer_;
 };

@@ -7,7 +7,6 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
-#include "gui/testing/RunRecords.h"
 #include "platform/SoundEffects.h"
 
 #include <QKeyEvent>
@@ -87,7 +86,6 @@ IntroWindow::IntroWindow(const TestingContext& context)
 
 Status IntroWindow::prepare()
 {
-    testStarted_ = false;
     TestingState& testing = context_.testing;
     if (const auto description = knowntests::descriptionByBankFile(testing.run.bankFile))
         descriptionLabel_->setText(*description + kPauseNotice);
@@ -102,7 +100,6 @@ Status IntroWindow::prepare()
 
 void IntroWindow::startRun()
 {
-    testStarted_ = true;
     context_.app.sounds.play(Effect::Click);
     hide();
     startButton_->hide();
@@ -127,24 +124,20 @@ void IntroWindow::returnAfterAbandon()
 
 void IntroWindow::exitWithoutTesting()
 {
-    if (testStarted_)
-        runrecords::storeMark(context_);
     context_.app.sounds.play(Effect::Cancel);
-    testStarted_ = false;
     close();
 }
 
 void IntroWindow::closeEvent(QCloseEvent* event)
 {
     // However the window is left after an abandoned run (its button, Esc, the
-    // window manager), the run is recorded: its grade is 0, so the test's
-    // earlier mark goes.
+    // window manager), it sounds the same; the mark is stored on leaving
+    // first.
+    emit left();
     if (abandonedRun_) {
         abandonedRun_ = false;
-        runrecords::storeMark(context_);
         context_.app.sounds.play(Effect::Close);
     }
-    emit left();
     event->accept();
 }
 

@@ -24,7 +24,8 @@ public:
 
 signals:
     void startRequested();
-    // The window closed, however: the run, if any, is over.
+    // The window is closing, however: the run, if one began, is over and
+    // leaves its mark.
     void left();
 
 protected:
@@ -43,6 +44,5 @@ private:
     SkinButton* startButton_;
     SkinButton* exitButton_;
     SkinButton* returnButton_;
-    bool testStarted_ = false;
-    bool abandonedRun_ = false; // shown "not finished": leaving records the run
+    bool abandonedRun_ = false; // shown "not finished": leaving sounds the close
 };

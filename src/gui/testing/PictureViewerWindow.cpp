@@ -2,6 +2,7 @@
 
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
+#include "gui/common/AppContext.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WindowDrag.h"
@@ -37,7 +38,7 @@ QPixmap placeholder(const QString& name)
 
 } // namespace
 
-PictureViewerWindow::PictureViewerWindow(const TestingContext& context)
+PictureViewerWindow::PictureViewerWindow(AppContext& context)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , context_(context)
     , captionText_(pictureCaptionText())
@@ -66,10 +67,9 @@ PictureViewerWindow::PictureViewerWindow(const TestingContext& context)
 
 PictureViewerWindow::~PictureViewerWindow() = default;
 
-void PictureViewerWindow::open(QWidget* owner)
+void PictureViewerWindow::open(const QString& pictureName, QWidget* owner)
 {
-    pictureName_ = context_.testing.run.pictureName;
-    context_.testing.run.pictureViewerOpen = true;
+    pictureName_ = pictureName;
     const QPixmap picture = loadPicture();
     zoom_ = std::make_unique<PictureZoom>(toTwips(picture.width()), toTwips(picture.height()));
     layOut();
@@ -85,7 +85,7 @@ QPixmap PictureViewerWindow::loadPicture() const
     // Picture names come from files other computers may write.
     if (pictureName_.isEmpty() || !datapath::staysInside(pictureName_))
         return placeholder(pictureName_);
-    const QPixmap picture(context_.app.data().file(datafiles::questionPicture(pictureName_)));
+    const QPixmap picture(context_.data().file(datafiles::questionPicture(pictureName_)));
     return picture.isNull() ? placeholder(pictureName_) : picture;
 }
 
@@ -108,14 +108,14 @@ void PictureViewerWindow::layOut()
 
 void PictureViewerWindow::zoomOut()
 {
-    context_.app.sounds.play(Effect::Click);
+    context_.sounds.play(Effect::Click);
     zoom_->zoomOut();
     layOut();
 }
 
 void PictureViewerWindow::zoomIn()
 {
-    context_.app.sounds.play(Effect::Click);
+    context_.sounds.play(Effect::Click);
     zoom_->zoomIn();
     layOut();
 }
@@ -135,8 +135,7 @@ void PictureViewerWindow::scrollCaption()
 void PictureViewerWindow::closeEvent(QCloseEvent* event)
 {
     captionTimer_->stop();
-    context_.app.sounds.play(Effect::Click);
-    context_.testing.run.pictureViewerOpen = false;
+    context_.sounds.play(Effect::Click);
     event->accept();
 }
 

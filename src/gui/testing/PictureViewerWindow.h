@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/testing/PictureZoom.h"
-#include "gui/testing/TestingContext.h"
 
 #include <QWidget>
 
 #include <memory>
 
+class AppContext;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -16,12 +16,12 @@ class QTimer;
 class PictureViewerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit PictureViewerWindow(const TestingContext& context);
+    explicit PictureViewerWindow(AppContext& context);
     ~PictureViewerWindow() override;
 
-    // Loads the picture named by the run's pictureName and shows the window
-    // beside `owner`, inside the screen.
-    void open(QWidget* owner);
+    // Loads the question picture `pictureName` (from the data's jpg folder,
+    // without ".jpg") and shows the window beside `owner`, inside the screen.
+    void open(const QString& pictureName, QWidget* owner);
 
     int zoomPercent() const { return zoom_ ? zoom_->percent() : 0; }
 
@@ -41,7 +41,7 @@ private:
     void zoomIn();
     void toggleZoom();
 
-    TestingContext context_;
+    AppContext& context_;
     QLabel* picture_;
     QPushButton* zoomOutButton_;
     QPushButton* zoomInButton_;

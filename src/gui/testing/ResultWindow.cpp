@@ -7,7 +7,6 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
-#include "gui/testing/RunRecords.h"
 #include "platform/SoundEffects.h"
 
 #include <QApplication>
@@ -120,10 +119,9 @@ void ResultWindow::leave(bool byButton)
     if (leaving_)
         return;
     leaving_ = true;
-    runrecords::storeMark(context_);
+    emit left(); // stores the mark before the close sounds
     if (byButton)
         context_.app.sounds.play(Effect::Close);
-    emit left();
     close();
 }
 

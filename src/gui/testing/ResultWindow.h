@@ -20,7 +20,7 @@ public:
 
 signals:
     void errorReviewRequested();
-    // The mark is stored and the window closes: the run is over.
+    // The window is left: the run is over and leaves its mark.
     void left();
 
 protected:

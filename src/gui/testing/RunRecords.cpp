@@ -12,9 +12,9 @@
 
 namespace runrecords {
 
-void storeMark(const TestingContext& context)
+void storeMarkOnLeaving(const TestingContext& context)
 {
-    const Status stored = storeTestMark(context.testing.run, context.testing.catalogue, context.user,
+    const Status stored = ::storeMarkOnLeaving(context.testing.run, context.testing.catalogue, context.user,
         userBaseForWindow(context.app, context.app.data().file(datafiles::userBase())));
     if (!stored)
         showWarning(context.app, stored.failure().describe());

@@ -7,8 +7,9 @@ struct TestingContext;
 // stored where the user acted, so its failure is told in a message window.
 namespace runrecords {
 
-// Stores the run's grade into the user's slots and the user base.
-void storeMark(const TestingContext& context);
+// Stores the mark a run leaves, if it began, into the user's slots and the
+// user base.
+void storeMarkOnLeaving(const TestingContext& context);
 
 // Rewrites the live test state and the answer log from the current run.
 void writeLiveTestState(const TestingContext& context);

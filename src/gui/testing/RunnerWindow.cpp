@@ -28,10 +28,11 @@ const QString kAbandonQuestion = QStringLiteral("Прервать тест? Пр
 
 } // namespace
 
-RunnerWindow::RunnerWindow(const TestingContext& context)
+RunnerWindow::RunnerWindow(const TestingContext& context, ShowPause showPause)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , systemBeep([] { QApplication::beep(); })
     , context_(context)
+    , showPause_(std::move(showPause))
     // Each answer is 500 twips narrower than the window.
     , frames_(QuestionFrames::build(this, kWidth, 22, kWidth - 500 / 15))
 {
@@ -142,7 +143,7 @@ void RunnerWindow::takePause(const QString& pausesLeftText)
 {
     hide();
     countdownTimer_->stop();
-    emit pauseRequested(pausesLeftText);
+    showPause_(pausesLeftText);
     SkinnedFrame::present(this);
     countdownTimer_->start();
 }
@@ -193,9 +194,9 @@ void RunnerWindow::giveAnswer()
     context_.app.sounds.play(Effect::Click);
     if (testing.run.pictureViewerOpen)
         emit pictureDismissed();
-    const bool last = testrun::recordAnswer(testing, frames_.answerGroup->checkedId());
+    testrun::recordAnswer(testing, frames_.answerGroup->checkedId());
     runrecords::writeAnswerLog(context_);
-    if (last) {
+    if (testrun::onLastQuestion(testing)) {
         endTest();
         return;
     }

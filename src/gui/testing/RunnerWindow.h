@@ -18,7 +18,11 @@ class SkinButton;
 class RunnerWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit RunnerWindow(const TestingContext& context);
+    // Shows the pause window with its pauses-left message and returns once the
+    // student is back.
+    using ShowPause = std::function<void(const QString& pausesLeftText)>;
+
+    RunnerWindow(const TestingContext& context, ShowPause showPause);
 
     // Shows the window and the first question, the previous run's answer
     // log deleted before.
@@ -35,9 +39,6 @@ public slots:
     void countdownTick();
 
 signals:
-    // A pause is due: whoever receives it shows the pause window and returns
-    // when the student is back.
-    void pauseRequested(const QString& pausesLeftText);
     // The question on screen has a picture (the run's pictureName), or the
     // picture is no longer wanted.
     void pictureRequested();
@@ -64,6 +65,7 @@ private:
     bool confirmAbandon();
 
     TestingContext context_;
+    ShowPause showPause_;
     QuestionFrames frames_;
     QLabel* topicLabel_;
     SkinButton* answerButton_;

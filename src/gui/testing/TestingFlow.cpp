@@ -9,6 +9,7 @@
 #include "gui/testing/PauseWindow.h"
 #include "gui/testing/PictureViewerWindow.h"
 #include "gui/testing/ResultWindow.h"
+#include "gui/testing/RunRecords.h"
 #include "gui/testing/RunnerWindow.h"
 #include "gui/testing/TestChoiceWindow.h"
 
@@ -50,15 +51,14 @@ void TestingFlow::startIntroduction()
     }
     intro_ = intro;
     connect(intro_, &IntroWindow::startRequested, this, &TestingFlow::startRun);
-    connect(intro_, &IntroWindow::left, this, &TestingFlow::endRun);
+    connect(intro_, &IntroWindow::left, this, &TestingFlow::leaveRun);
     SkinnedFrame::present(intro_);
     choice_->hide();
 }
 
 void TestingFlow::startRun()
 {
-    runner_ = new RunnerWindow(context_);
-    connect(runner_, &RunnerWindow::pauseRequested, this, &TestingFlow::runPause);
+    runner_ = new RunnerWindow(context_, [this](const QString& pausesLeftText) { runPause(pausesLeftText); });
     connect(runner_, &RunnerWindow::pictureRequested, this, [this] { openPicture(runner_); });
     connect(runner_, &RunnerWindow::pictureDismissed, this, &TestingFlow::closePicture);
     connect(runner_, &RunnerWindow::finished, this, &TestingFlow::showResult);
@@ -79,7 +79,7 @@ void TestingFlow::showResult()
 {
     result_ = new ResultWindow(context_);
     connect(result_, &ResultWindow::errorReviewRequested, this, &TestingFlow::openErrorReview);
-    connect(result_, &ResultWindow::left, this, &TestingFlow::endRun);
+    connect(result_, &ResultWindow::left, this, &TestingFlow::leaveRun);
     result_->open();
 }
 
@@ -96,8 +96,9 @@ void TestingFlow::openErrorReview()
     result_->hide();
 }
 
-void TestingFlow::endRun()
+void TestingFlow::leaveRun()
 {
+    runrecords::storeMarkOnLeaving(context_);
     closePicture();
     if (runner_)
         runner_->dismiss();
@@ -112,8 +113,9 @@ void TestingFlow::endRun()
 void TestingFlow::openPicture(QWidget* owner)
 {
     closePicture();
-    viewer_ = new PictureViewerWindow(context_);
-    viewer_->open(owner);
+    viewer_ = new PictureViewerWindow(context_.app);
+    context_.testing.run.pictureViewerOpen = true;
+    viewer_->open(context_.testing.run.pictureName, owner);
 }
 
 void TestingFlow::closePicture()

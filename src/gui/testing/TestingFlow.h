@@ -36,7 +36,7 @@ private:
     void runPause(const QString& pausesLeftText);
     void showResult();
     void openErrorReview();
-    void endRun();
+    void leaveRun();
     void openPicture(QWidget* owner);
     void closePicture();
 
