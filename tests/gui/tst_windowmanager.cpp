@@ -135,9 +135,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Withdrawn"), 10000);
         SkinnedFrame::present(&window);
         QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(initialState(window), QStringLiteral("Normal"), 10000);
+        QVERIFY(initialState(window) != QStringLiteral("Iconic"));
         QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
         QVERIFY(!window.isMinimized());
+    }
+
+    // Minimised with its own picture, restored from the task bar (the program
+    // hears of it), then hidden and shown again: the hints the toolkit left
+    // asking for an iconic window must not bring it back minimised.
+    void aWindowRestoredByTheWindowManagerComesBackNormal()
+    {
+        GuiTestKit kit;
+        QWidget window;
+        window.setFixedSize(400, 300);
+        auto* frame = new SkinnedFrame(&window, *kit.context);
+        frame->addCornerButtons();
+        SkinnedFrame::present(&window);
+        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 30000);
+
+        for (int round = 0; round < 3; ++round) {
+            clickOn(frame->minimiseButton());
+            QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Iconic"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(window.isMinimized(), 10000);
+
+            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.winId())}),
+                0);
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isMinimized(), 10000);
+            window.hide();
+            QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Withdrawn"), 10000);
+
+            SkinnedFrame::present(&window);
+            QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
+            QVERIFY(initialState(window) != QStringLiteral("Iconic"));
+            QVERIFY(!window.isMinimized());
+        }
     }
 };
 

@@ -46,6 +46,7 @@ void SkinnedFrame::addCornerButtons()
     close_ = corner.close;
     connect(minimise_, &PictureButton::clicked, this, [this] {
         context_.sounds.play(Effect::Click);
+        hintsAskIconic_ = true;
         window_->showMinimized();
     });
     connect(close_, &PictureButton::clicked, this, &SkinnedFrame::closeClicked);
@@ -65,8 +66,17 @@ void SkinnedFrame::present(QWidget* window)
     // window manager to map it iconic: clearing the state, on the widget and
     // on its native window alike, rewrites them before it is mapped again.
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    if (QWindow* handle = window->windowHandle())
+    QWindow* handle = window->windowHandle();
+    if (handle)
         handle->setWindowStates(handle->windowStates() & ~Qt::WindowMinimized);
+    // Once the toolkit has heard of the window manager's restore, it no longer
+    // rewrites those hints, and the window would come back iconic: a hidden
+    // window minimised by its picture gets a new native window instead.
+    auto* frame = window->findChild<SkinnedFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    if (frame && frame->hintsAskIconic_ && handle && !window->isVisible()) {
+        handle->destroy();
+        frame->hintsAskIconic_ = false;
+    }
     window->show();
     window->raise();
     window->activateWindow();

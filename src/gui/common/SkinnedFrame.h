@@ -51,4 +51,6 @@ private:
     class WindowDrag* drag_;
     PictureButton* minimise_ = nullptr;
     PictureButton* close_ = nullptr;
+    // Minimised by its picture since its native window was made.
+    bool hintsAskIconic_ = false;
 };
