@@ -3,12 +3,12 @@
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WindowDrag.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -57,6 +57,7 @@ PictureViewerWindow::PictureViewerWindow(const TestingContext& context)
     zoomInButton_->setObjectName(QStringLiteral("comm2"));
     connect(zoomOutButton_, &QPushButton::clicked, this, &PictureViewerWindow::zoomOut);
     connect(zoomInButton_, &QPushButton::clicked, this, &PictureViewerWindow::zoomIn);
+    (new WindowKeys(this))->setKeyAction(Qt::Key_Escape, [this] { close(); });
 
     captionTimer_ = new QTimer(this);
     captionTimer_->setObjectName(QStringLiteral("timer"));
@@ -138,14 +139,6 @@ void PictureViewerWindow::closeEvent(QCloseEvent* event)
     context_.app.sounds.play(Effect::Click);
     context_.testing.run.pictureViewerOpen = false;
     event->accept();
-}
-
-void PictureViewerWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 bool PictureViewerWindow::eventFilter(QObject* watched, QEvent* event)

@@ -49,7 +49,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -60,6 +59,7 @@ private:
     void takePause(const QString& pausesLeftText);
     void readAnswerTimeSetting();
     void selectAnswer(int number);
+    void chooseByKey(int number);
     void colourAnswers(int chosen);
     bool confirmAbandon();
 
