@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyleHints>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -64,6 +66,14 @@ void type(const QString& text)
 {
     for (QChar c : text)
         QTest::sendKeyEvent(QTest::Click, focused(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// What the tool tip of a control says when the pointer rests on it.
+QString toolTipOf(QWidget* control)
+{
+    QHelpEvent event(QEvent::ToolTip, control->rect().center(), control->mapToGlobal(control->rect().center()));
+    QApplication::sendEvent(control, &event);
+    return QToolTip::text();
 }
 
 Qt::Key digit(int number)
@@ -220,6 +230,24 @@ private slots:
         QCOMPARE(kit->data.readLines("curr_test.ini").mid(8, 2), (QStringList{"curr", " 2 "}));
     }
 
+    // Esc is the identification window's Отмена: at start-up it ends the
+    // program without writing anything.
+    void escapeCancelsTheIdentification()
+    {
+        kit->answerNextModal([](QDialog& identification) {
+            identification.show();
+            identification.activateWindow();
+            QVERIFY(focusReaches("id_reader"));
+            type("Иван");
+            press(Qt::Key_Escape);
+        });
+        bool menuReached = false;
+        QCOMPARE(runStartUp(kit->state, *kit->context, [&menuReached] { return menuReached = true, 0; }), 0);
+        QVERIFY(!menuReached);
+        QCOMPARE(kit->sounds->played().last(), Effect::Cancel);
+        QVERIFY(!kit->data.exists("jpg/sv11.jpg"));
+    }
+
 private:
     void runTestWithKeys()
     {
@@ -256,6 +284,7 @@ private:
             pause.show();
             pause.activateWindow();
             QVERIFY(focusReaches("frmPAUSE"));
+            QCOMPARE(toolTipOf(focused()), "Продолжить (Enter)");
             press(Qt::Key_Escape);
             QVERIFY(pause.isVisible());
             press(Qt::Key_Return);
@@ -283,9 +312,9 @@ private:
         press(digit(wrong), Qt::KeypadModifier);
         press(Qt::Key_Enter, Qt::KeypadModifier);
 
-        // Question 3, the last.
+        // Question 3, the last, wrong too.
         QCOMPARE(questionOnScreen(), 3);
-        const int third = rightAnswer();
+        const int third = wrongAnswer();
         press(digit(third));
         press(Qt::Key_Return);
 
@@ -295,14 +324,17 @@ private:
         QCOMPARE(log.entry(1).otvUser, QString::number(first));
         QCOMPARE(log.entry(2).otvUser, QString::number(wrong));
         QCOMPARE(log.entry(3).otvUser, QString::number(third));
-        QCOMPARE(testing().run.grade, 3);
+        QCOMPARE(testing().run.grade, 2);
         QCOMPARE(
-            kit->data.readLines("curr_test.ini").mid(8), (QStringList{"curr", " 3 ", "ok", " 2 ", "ocenka", " 3 "}));
+            kit->data.readLines("curr_test.ini").mid(8), (QStringList{"curr", " 3 ", "ok", " 1 ", "ocenka", " 2 "}));
 
-        // The review: Enter leaves it after its one error.
+        // The review: Enter pages to the second error, then leaves.
         QVERIFY(tabTo("wrong"));
         press(Qt::Key_Return);
         QVERIFY(focusReaches("frmWRONG"));
+        QWidget* review = focused()->window();
+        press(Qt::Key_Return);
+        QCOMPARE(child<QGroupBox>(review, "Frame2")->title(), "Ошибка № 2");
         press(Qt::Key_Return);
         QVERIFY(!shown("frmWRONG"));
 
@@ -313,7 +345,7 @@ private:
         press(Qt::Key_Escape);
         QVERIFY(focusReaches("frmTestCh"));
         const QStringList base = kit->data.readLines("jpg/2_17.jpg");
-        QCOMPARE(base.mid(base.indexOf("Петров") + 7, 2), (QStringList{"test2", "3"}));
+        QCOMPARE(base.mid(base.indexOf("Петров") + 7, 2), (QStringList{"test2", "2"}));
     }
 };
 

@@ -75,9 +75,11 @@ bool SkinSet::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         auto* button = qobject_cast<SkinButton*>(watched);
         if (button && buttons_.contains(button) && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
-            if (event->type() == QEvent::FocusIn)
+            // A dialog being shown sends a FocusIn of this kind to a button
+            // that does not have the focus yet: no Tab was pressed.
+            if (event->type() == QEvent::FocusIn && button->hasFocus())
                 light(button);
-            else
+            else if (event->type() == QEvent::FocusOut)
                 resetToNeutral();
         }
         return false;

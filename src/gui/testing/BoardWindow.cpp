@@ -82,6 +82,8 @@ BoardWindow::BoardWindow(const TestingContext& context)
     auto* keys = new WindowKeys(this);
     keys->setEnterButtons({returnButton_});
     keys->setEscapeButtons({returnButton_});
+    keys->passEnterFrom(testNames_);
+    keys->passEnterFrom(markWords_);
 
     frame->addCornerButtons();
     connect(frame, &SkinnedFrame::closeClicked, this, [this] {

@@ -44,6 +44,8 @@ PictureViewerWindow::PictureViewerWindow(const TestingContext& context)
 {
     setObjectName(QStringLiteral("PICview"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Shown beside a question, it leaves the keyboard to the answers.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
