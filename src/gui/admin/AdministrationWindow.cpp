@@ -264,9 +264,7 @@ void AdministrationWindow::buildButtons()
         close();
     });
     // Esc leaves an edit first, then the window.
-    auto* keys = new WindowKeys(this);
-    keys->setEnterButtons({acceptButton_});
-    keys->setEscapeButtons({cancelButton_, returnButton_});
+    (new WindowKeys(this))->setEscapeButtons({cancelButton_, returnButton_});
 }
 
 QString AdministrationWindow::userBasePath() const
