@@ -112,8 +112,8 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
             const int key = sameKey(static_cast<QKeyEvent*>(event)->key());
             return key == Qt::Key_Return && takeKey(static_cast<QKeyEvent*>(event));
         }
-        if (event->type() == QEvent::ToolTip) {
-            auto* button = static_cast<QAbstractButton*>(watched);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (event->type() == QEvent::ToolTip && button && (enter_.contains(button) || escape_.contains(button))) {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTipOf(button), button);
             return true;
         }
