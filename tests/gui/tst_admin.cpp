@@ -200,10 +200,13 @@ private slots:
         typeInto(box("txt1"), "ко");
         QCOMPARE(playedSinceLastLook(), QList<Effect>(5, Effect::Key));
 
-        clickOn(button("butCANCEL"));
-        QCOMPARE(playedSinceLastLook(), QList<Effect>{Effect::Cancel});
+        // Esc is Отменить while editing, then the way back to the menu.
+        QTest::keyClick(box("txt1"), Qt::Key_Escape);
+        QCOMPARE(playedSinceLastLook(), (QList<Effect>{Effect::Key, Effect::Cancel})); // a key in a box clicks
         checkState(false);
         QCOMPARE(kit->data.readLines(kBase), sampleBase());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
     }
 
     void theAdministratorKeepsHisNamesAndChangesOnlyHisPassword()

@@ -12,6 +12,7 @@
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/users/UserBaseWait.h"
 #include "platform/SoundEffects.h"
 
@@ -262,6 +263,8 @@ void AdministrationWindow::buildButtons()
         context_.app.sounds.play(Effect::Click);
         close();
     });
+    // Esc leaves an edit first, then the window.
+    (new WindowKeys(this))->setEscapeButtons({cancelButton_, returnButton_});
 }
 
 QString AdministrationWindow::userBasePath() const

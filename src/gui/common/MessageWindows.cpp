@@ -4,6 +4,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/WindowDrag.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/common/AppContext.h"
 #include "platform/SoundEffects.h"
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 
 namespace {
 
@@ -77,6 +79,7 @@ WarningWindow::WarningWindow(AppContext& context)
     cmd_EXIT->move((kWidth - cmd_EXIT->width()) / 2, kHeight - cmd_EXIT->height() - 14);
     connect(cmd_EXIT, &SkinButton::clicked, this, &QDialog::accept);
     escapeButton_ = cmd_EXIT;
+    (new WindowKeys(this))->setEnterButtons({cmd_EXIT});
 }
 
 ConfirmationWindow::ConfirmationWindow(AppContext& context)
@@ -115,13 +118,30 @@ ConfirmationWindow::ConfirmationWindow(AppContext& context)
         done(QDialog::Rejected);
     });
     escapeButton_ = cmd2;
+    // Enter declines unless the user went to the confirming button: a stray
+    // Enter never deletes.
+    (new WindowKeys(this))->setEnterButtons({cmd2});
 }
+
+namespace {
+
+// The window that asked gets the keyboard back, whatever the window manager
+// makes of a window without a parent going away.
+void runAndGiveKeyboardBack(AppContext& context, MessageWindow& window)
+{
+    const QPointer<QWidget> asking = QApplication::activeWindow();
+    context.runModal(window);
+    if (asking && asking->isVisible())
+        asking->activateWindow();
+}
+
+} // namespace
 
 void showWarning(AppContext& context, const QString& message)
 {
     WarningWindow window(context);
     window.lab_info->setText(message);
-    context.runModal(window);
+    runAndGiveKeyboardBack(context, window);
 }
 
 bool askConfirmation(AppContext& context, const QString& question)
@@ -129,6 +149,6 @@ bool askConfirmation(AppContext& context, const QString& question)
     context.common.confirmAnswer = false;
     ConfirmationWindow window(context);
     window.m1->setText(question);
-    context.runModal(window);
+    runAndGiveKeyboardBack(context, window);
     return context.common.confirmAnswer;
 }

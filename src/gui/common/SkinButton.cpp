@@ -5,12 +5,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace {
 
 const QSize kTextButtonMinimum(90, 28);
+const QColor kFocusColour(0xff, 0xd5, 0x4a);
 
 } // namespace
 
@@ -87,10 +86,10 @@ void SkinButton::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, caption_);
     }
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // The style's dotted frame is lost on the dark plates.
+        painter.setPen(QPen(kFocusColour, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "gui/common/SkinButton.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -19,6 +20,7 @@ SkinSet::SkinSet(QWidget* window, QLabel* statusLine, QString neutralText)
 void SkinSet::add(SkinButton* button)
 {
     buttons_.append(button);
+    button->installEventFilter(this);
     connect(button, &SkinButton::pointerMoved, this, [this, button] { light(button); });
 }
 
@@ -69,6 +71,19 @@ void SkinSet::light(SkinButton* button)
 
 bool SkinSet::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* button = qobject_cast<SkinButton*>(watched);
+        if (button && buttons_.contains(button) && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            // A dialog being shown sends a FocusIn of this kind to a button
+            // that does not have the focus yet: no Tab was pressed.
+            if (event->type() == QEvent::FocusIn && button->hasFocus())
+                light(button);
+            else if (event->type() == QEvent::FocusOut)
+                resetToNeutral();
+        }
+        return false;
+    }
     const bool pointer = event->type() == QEvent::MouseMove || event->type() == QEvent::Enter;
     if (pointer && hintedControls_.contains(static_cast<QWidget*>(watched))) {
         showHintOf(static_cast<QWidget*>(watched));

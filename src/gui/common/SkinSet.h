@@ -12,7 +12,8 @@ class QWidget;
 // The pointer rule of one window's picture buttons: the button under the
 // pointer is lit and its hint shown, every other one is dark; over the
 // background (or a plain area the window names) all are dark and the status
-// line shows the window's neutral text.
+// line shows the window's neutral text. A button reached with Tab lights and
+// explains itself in the same way.
 class SkinSet : public QObject {
     Q_OBJECT
 public:

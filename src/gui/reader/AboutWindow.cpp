@@ -4,11 +4,11 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/reader/CourseBrowser.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -52,7 +52,9 @@ AboutWindow::AboutWindow(const ReaderContext& context)
     returnButton_->setObjectName(QStringLiteral("Комманда1"));
     returnButton_->move(twips(1298), twips(7730));
     connect(returnButton_, &SkinButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, returnButton_, &SkinButton::click);
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({returnButton_});
+    keys->setEscapeButtons({returnButton_});
 
     tuneDelay_ = new QTimer(this);
     tuneDelay_->setObjectName(QStringLiteral("TIMer"));

@@ -7,15 +7,14 @@
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QShortcut>
 #include <QTreeWidget>
 
 namespace {
@@ -77,7 +76,6 @@ ContentsWindow::ContentsWindow(const ReaderContext& context)
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tree_->header()->setStretchLastSection(false);
     tree_->setStyleSheet(QStringLiteral("QTreeWidget{background:#f4f6fa;color:#14233c;font-size:10pt;}"));
-    tree_->installEventFilter(this);
 
     hintLine_ = new QLabel(kNeutralHint, this);
     hintLine_->setObjectName(QStringLiteral("labDown"));
@@ -106,7 +104,13 @@ ContentsWindow::ContentsWindow(const ReaderContext& context)
     connect(openButton_, &SkinButton::clicked, this, &ContentsWindow::openSelected);
     connect(bookmarkButton_, &SkinButton::clicked, this, &ContentsWindow::openBookmark);
     connect(cancelButton_, &SkinButton::clicked, this, &ContentsWindow::cancel);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, cancelButton_, &SkinButton::click);
+    // The arrows walk the tree, Enter opens the paragraph chosen.
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({openButton_});
+    keys->setEscapeButtons({cancelButton_});
+    keys->setTabOrder({tree_, openButton_, bookmarkButton_, cancelButton_});
+    keys->passEnterFrom(tree_);
+    tree_->setFocus();
 }
 
 SkinButton* ContentsWindow::addButton(
@@ -151,18 +155,6 @@ void ContentsWindow::showEvent(QShowEvent* event)
     skins_->resetToNeutral();
     bookmarkButton_->setVisible(!context_.user.bookmark.isEmpty());
     QWidget::showEvent(event);
-}
-
-bool ContentsWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == tree_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            openSelected();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void ContentsWindow::openSelected()

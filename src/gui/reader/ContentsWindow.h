@@ -35,7 +35,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SkinButton* addButton(const char* name, const QString& bitmap, const QString& caption, const QString& hint);

@@ -6,12 +6,12 @@
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
 #include "gui/common/Twips.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/reader/CourseBrowser.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 namespace {
 
@@ -57,7 +57,9 @@ HelpWindow::HelpWindow(const ReaderContext& context, Document document)
         context_.app.sounds.play(Effect::Close);
         close();
     });
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, returnButton_, &SkinButton::click);
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({returnButton_});
+    keys->setEscapeButtons({returnButton_});
 
     // Loading.
     layOut(true);

@@ -6,6 +6,7 @@
 #include "core/users/WriteBack.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/common/Twips.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/reader/CourseBrowser.h"
 #include "gui/users/UserBaseWait.h"
 #include "platform/SoundEffects.h"
@@ -13,7 +14,6 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStatusBar>
 
 using readerfaces::Face;
@@ -61,7 +61,10 @@ ReaderWindow::ReaderWindow(const ReaderContext& context)
     connect(goToBookmarkButton_, &QPushButton::clicked, this, &ReaderWindow::goToBookmark);
     connect(contentsButton_, &QPushButton::clicked, this, &ReaderWindow::contentsRequested);
     connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, exitButton_, &QPushButton::click);
+    // Enter reads on; a focused button takes Enter itself.
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({nextButton_});
+    keys->setEscapeButtons({exitButton_});
 
     // Opening.
     browser_->move(0, kBrowserTop);

@@ -6,10 +6,10 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
@@ -79,6 +79,11 @@ BoardWindow::BoardWindow(const TestingContext& context)
     returnButton_->showNormalBitmap();
     returnButton_->move(kWidth - returnButton_->width() - 20, kHeight - returnButton_->height() - 14);
     connect(returnButton_, &SkinButton::clicked, this, &BoardWindow::leave);
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({returnButton_});
+    keys->setEscapeButtons({returnButton_});
+    keys->passEnterFrom(testNames_);
+    keys->passEnterFrom(markWords_);
 
     frame->addCornerButtons();
     connect(frame, &SkinnedFrame::closeClicked, this, [this] {
@@ -115,12 +120,4 @@ void BoardWindow::closeEvent(QCloseEvent* event)
     context_.app.sounds.play(Effect::Click); // ends the looping tune
     emit closed();
     event->accept();
-}
-
-void BoardWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        returnButton_->click();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -5,12 +5,12 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -68,6 +68,11 @@ ErrorReviewWindow::ErrorReviewWindow(const TestingContext& context)
         context_.app.sounds.play(Effect::Click);
         close();
     });
+    // Enter pages on while there is a next error, then leaves.
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({nextButton_, returnButton_});
+    keys->setEscapeButtons({returnButton_});
+    keys->setTabOrder({previousButton_, nextButton_, pictureButton_, returnButton_});
 
     AnswerLog& log = context_.testing.answerLog;
     if (!readAnswerLog(context_.app.data().file(datafiles::answerLog()), log))
@@ -131,12 +136,4 @@ void ErrorReviewWindow::closeEvent(QCloseEvent* event)
     emit pictureDismissed();
     emit closed();
     event->accept();
-}
-
-void ErrorReviewWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        returnButton_->click();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -7,9 +7,10 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
-#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
@@ -80,6 +81,10 @@ IntroWindow::IntroWindow(const TestingContext& context)
     connect(startButton_, &SkinButton::clicked, this, &IntroWindow::startRun);
     connect(returnButton_, &SkinButton::clicked, this, &IntroWindow::returnAfterAbandon);
     connect(exitButton_, &SkinButton::clicked, this, &IntroWindow::exitWithoutTesting);
+    // Esc is the window's way out in either state.
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({startButton_, returnButton_});
+    keys->setEscapeButtons({exitButton_, returnButton_});
 
     frame->centreOnScreen();
 }
@@ -139,17 +144,4 @@ void IntroWindow::closeEvent(QCloseEvent* event)
         context_.app.sounds.play(Effect::Close);
     }
     event->accept();
-}
-
-void IntroWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Escape) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    // Esc is the window's way out in either state.
-    if (exitButton_->isVisible())
-        exitButton_->click();
-    else if (returnButton_->isVisible())
-        returnButton_->click();
 }

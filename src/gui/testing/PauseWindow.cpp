@@ -4,6 +4,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
 #include <QLabel>
@@ -52,6 +53,8 @@ PauseWindow::PauseWindow(AppContext& context, const QString& pausesLeftText)
     continueButton_->showNormalBitmap();
     continueButton_->move((kWidth - continueButton_->width()) / 2, kHeight - continueButton_->height() - 18);
     connect(continueButton_, &SkinButton::clicked, this, &QDialog::accept);
+    // Enter continues; Esc does not end the pause, which is no cancel.
+    (new WindowKeys(this))->setEnterButtons({continueButton_});
 
     frame->centreOnScreen();
     context_.sounds.play(Effect::Pause);

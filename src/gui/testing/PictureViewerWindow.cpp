@@ -4,12 +4,12 @@
 #include "core/common/DataPath.h"
 #include "gui/common/AppContext.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/common/Twips.h"
 #include "gui/common/WindowDrag.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -45,6 +45,8 @@ PictureViewerWindow::PictureViewerWindow(AppContext& context)
 {
     setObjectName(QStringLiteral("PICview"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Shown beside a question, it leaves the keyboard to the answers.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
@@ -58,6 +60,7 @@ PictureViewerWindow::PictureViewerWindow(AppContext& context)
     zoomInButton_->setObjectName(QStringLiteral("comm2"));
     connect(zoomOutButton_, &QPushButton::clicked, this, &PictureViewerWindow::zoomOut);
     connect(zoomInButton_, &QPushButton::clicked, this, &PictureViewerWindow::zoomIn);
+    (new WindowKeys(this))->setKeyAction(Qt::Key_Escape, [this] { close(); });
 
     captionTimer_ = new QTimer(this);
     captionTimer_->setObjectName(QStringLiteral("timer"));
@@ -137,14 +140,6 @@ void PictureViewerWindow::closeEvent(QCloseEvent* event)
     captionTimer_->stop();
     context_.sounds.play(Effect::Click);
     event->accept();
-}
-
-void PictureViewerWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 bool PictureViewerWindow::eventFilter(QObject* watched, QEvent* event)

@@ -7,12 +7,12 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -80,6 +80,10 @@ ResultWindow::ResultWindow(const TestingContext& context)
     errorsButton_->move(24, kHeight - errorsButton_->height() - 18);
     connect(returnButton_, &SkinButton::clicked, this, [this] { leave(true); });
     connect(errorsButton_, &SkinButton::clicked, this, &ResultWindow::errorReviewRequested);
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({returnButton_});
+    keys->setEscapeButtons({returnButton_});
+    keys->setTabOrder({returnButton_, errorsButton_});
 }
 
 void ResultWindow::open()
@@ -129,12 +133,4 @@ void ResultWindow::closeEvent(QCloseEvent* event)
 {
     leave(false);
     event->accept();
-}
-
-void ResultWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        returnButton_->click();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/testing/RunRecords.h"
 #include "platform/SoundEffects.h"
 
@@ -14,7 +15,6 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -25,6 +25,7 @@ constexpr int kWidth = 613;  // 9195 twips
 constexpr int kHeight = 446; // 6690 twips
 const QString kChosenColour = QStringLiteral("#800000");
 const QString kAbandonQuestion = QStringLiteral("Прервать тест? Прежняя оценка за этот тест будет потеряна.");
+const QString kKeysHint = QStringLiteral("Клавиши: 1–5 — выбор ответа, Enter — кнопка «ОК», Esc — прервать тест");
 
 } // namespace
 
@@ -69,6 +70,12 @@ RunnerWindow::RunnerWindow(const TestingContext& context, ShowPause showPause)
     pauseButton_->showNormalBitmap();
     pauseButton_->move(12, 104 - pauseButton_->height());
     connect(pauseButton_, &SkinButton::clicked, this, &RunnerWindow::askForPause);
+    auto* keysHint = new QLabel(kKeysHint, countdownFrame_);
+    keysHint->setObjectName(QStringLiteral("lblKeys"));
+    keysHint->setWordWrap(true);
+    keysHint->setStyleSheet(QStringLiteral("color:#505870;font-size:8pt;"));
+    const int hintLeft = pauseButton_->x() + pauseButton_->width() + 12;
+    keysHint->setGeometry(hintLeft, 70, countdownFrame_->width() - hintLeft - 8, 34);
 
     answerButton_ = new SkinButton(
         context_.app.skinFolder(), QStringLiteral("voportest"), QStringLiteral("ok"), QStringLiteral("ОК"), this);
@@ -80,6 +87,14 @@ RunnerWindow::RunnerWindow(const TestingContext& context, ShowPause showPause)
     auto* skins = new SkinSet(this);
     skins->add(answerButton_);
     skins->add(pauseButton_);
+
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({answerButton_});
+    keys->setKeyAction(Qt::Key_Escape, [this] { close(); }); // the close box, with its question
+    for (int number = 1; number <= 5; ++number)
+        keys->setKeyAction(Qt::Key_0 + number, [this, number] { chooseByKey(number); });
+    QList<QWidget*> order(frames_.answers.begin(), frames_.answers.end());
+    keys->setTabOrder(order << answerButton_ << pauseButton_);
 
     countdownTimer_ = new QTimer(this);
     countdownTimer_->setObjectName(QStringLiteral("Timer2"));
@@ -177,7 +192,16 @@ void RunnerWindow::countdownTick()
 void RunnerWindow::selectAnswer(int number)
 {
     frames_.answers[number - 1]->setChecked(true);
+    // The keyboard starts from the chosen answer, as the arrows do.
+    frames_.answers[number - 1]->setFocus(Qt::OtherFocusReason);
     colourAnswers(number);
+}
+
+void RunnerWindow::chooseByKey(int number)
+{
+    QRadioButton* answer = frames_.answers[number - 1];
+    answer->setFocus(Qt::ShortcutFocusReason);
+    answer->click();
 }
 
 void RunnerWindow::colourAnswers(int chosen)
@@ -255,15 +279,6 @@ void RunnerWindow::closeEvent(QCloseEvent* event)
     }
     countdownTimer_->stop();
     event->accept();
-}
-
-void RunnerWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close(); // the close box, with its question
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 bool RunnerWindow::eventFilter(QObject* watched, QEvent* event)

@@ -50,7 +50,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,6 +60,7 @@ private:
     void takePause(const QString& pausesLeftText);
     void readAnswerTimeSetting();
     void selectAnswer(int number);
+    void chooseByKey(int number);
     void colourAnswers(int chosen);
     bool confirmAbandon();
 

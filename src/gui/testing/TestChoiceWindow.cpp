@@ -4,10 +4,10 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "platform/SoundEffects.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -89,6 +89,12 @@ TestChoiceWindow::TestChoiceWindow(const TestingContext& context)
         context_.app.sounds.play(Effect::Click);
     });
     connect(titleList_, &QComboBox::activated, this, &TestChoiceWindow::choose);
+    // The arrows choose a test in the list, Enter starts it.
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({startButton_});
+    keys->setEscapeButtons({backButton_});
+    keys->setTabOrder({titleList_, startButton_, backButton_});
+    titleList_->setFocus();
 
     titleList_->addItems(context_.testing.catalogue.titles());
     if (titleList_->count() > 0) {
@@ -125,12 +131,4 @@ void TestChoiceWindow::closeEvent(QCloseEvent* event)
 {
     emit closed();
     event->accept();
-}
-
-void TestChoiceWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        backButton_->click();
-    else
-        QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/common/WindowKeys.h"
 #include "gui/common/AppContext.h"
 #include "gui/common/MessageWindows.h"
 #include "gui/users/UserBaseWait.h"
@@ -117,6 +118,9 @@ void IdentificationWindow::buildControls()
     cancelButton_->move(kWidth - cancelButton_->width() - 40, kHeight - cancelButton_->height() - 16);
     connect(okButton_, &SkinButton::clicked, this, &IdentificationWindow::pressOk);
     connect(cancelButton_, &SkinButton::clicked, this, &IdentificationWindow::cancel);
+    auto* keys = new WindowKeys(this);
+    keys->setEnterButtons({okButton_});
+    keys->setEscapeButtons({cancelButton_});
 
     frame_->addCornerButtons();
     connect(frame_, &SkinnedFrame::closeClicked, this, [this] {
@@ -259,7 +263,7 @@ void IdentificationWindow::cancel()
 
 void IdentificationWindow::reject()
 {
-    // Escape is not a way out of this window; only its buttons are.
+    // Esc is the cancel button's; the window manager's close is closeEvent's.
 }
 
 bool IdentificationWindow::eventFilter(QObject* watched, QEvent* event)
