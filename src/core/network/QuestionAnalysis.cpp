@@ -144,6 +144,24 @@ QString wrongShareText(const QuestionFigures& figures, const QLocale& locale, in
     return locale.toString(share, 'f', decimals);
 }
 
+QString figuresText(const QuestionFigures& figures, const QLocale& locale)
+{
+    return QStringLiteral("Неверно %1 из %2 (%3 %)")
+        .arg(figures.wrong)
+        .arg(figures.asked)
+        .arg(wrongShareText(figures, locale, 0));
+}
+
+QString commonWrongAnswerText(const QuestionFigures& figures)
+{
+    if (figures.commonWrongCount == 0)
+        return {};
+    return QStringLiteral("Частый неверный ответ (%1 из %2): «%3»")
+        .arg(figures.commonWrongCount)
+        .arg(figures.wrong)
+        .arg(figures.commonWrongAnswer);
+}
+
 QString coverageText(const ClassAnalysis& analysis)
 {
     QString text = QStringLiteral("Учтено компьютеров: %1, не учтено: %2")

@@ -60,6 +60,13 @@ ClassAnalysis analyse(const QList<remote::Result>& reads);
 // The share of wrong answers in percent, in `locale`'s form with `decimals`.
 QString wrongShareText(const QuestionFigures& figures, const QLocale& locale, int decimals);
 
+// The figures beside a question's bar: how many of those asked answered wrongly.
+QString figuresText(const QuestionFigures& figures, const QLocale& locale);
+
+// The wrong answer chosen most often, and by how many of the wrong answers;
+// empty when none was chosen.
+QString commonWrongAnswerText(const QuestionFigures& figures);
+
 // The line under the chart: how many computers are counted, how many are
 // not, and which for what reason.
 QString coverageText(const ClassAnalysis& analysis);

@@ -9,6 +9,7 @@ class AdditionalSettingsWindow;
 class ComputerCountWindow;
 class ComputerSetupWindow;
 class NetworkConsoleWindow;
+class QuestionAnalysisWindow;
 class RemoteAdministrationWindow;
 class ResultsReportWindow;
 class SetupWalkWindow;
@@ -50,6 +51,7 @@ private:
     void openWatch();
     void openRemoteAdministration();
     void openReport();
+    void openAnalysis();
     template <typename Window> Window* replaceWindow(QPointer<Window>& slot);
     void showConsole();
 
@@ -62,6 +64,7 @@ private:
     QPointer<WatchWindow> watch_;
     QPointer<RemoteAdministrationWindow> remoteAdministration_;
     QPointer<ResultsReportWindow> report_;
+    QPointer<QuestionAnalysisWindow> analysis_;
     QPointer<AdditionalSettingsWindow> settings_;
     bool refreshWasOn_ = false; // the console's refresh when the walk began
 };
