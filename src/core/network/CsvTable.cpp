@@ -1,5 +1,7 @@
 #include "core/network/CsvTable.h"
 
+#include "core/common/LineFile.h"
+
 namespace {
 
 QString field(QString text)
@@ -29,4 +31,11 @@ void CsvTable::addRow(const QStringList& fields)
 void CsvTable::addEmptyRow()
 {
     bytes_.append("\r\n");
+}
+
+Status writeCsvFile(const QString& path, const QByteArray& bytes, const QString& failureText)
+{
+    if (const Status written = linefile::writeBytes(path, bytes); !written)
+        return Failure{QStringLiteral("%1: %2").arg(failureText, written.failure().message), path};
+    return {};
 }

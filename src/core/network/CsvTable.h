@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Result.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -17,3 +19,6 @@ public:
 private:
     QByteArray bytes_{"\xEF\xBB\xBF"};
 };
+
+// Writes a table's bytes to `path`; a failure starts with `failureText`.
+Status writeCsvFile(const QString& path, const QByteArray& bytes, const QString& failureText);

@@ -1,7 +1,6 @@
 #include "core/network/QuestionAnalysis.h"
 
 #include "core/common/DataFiles.h"
-#include "core/common/LineFile.h"
 #include "core/network/CsvTable.h"
 #include "core/network/UserWatch.h"
 #include "core/testing/AnswerLog.h"
@@ -205,9 +204,7 @@ QByteArray encodeCsv(const ClassAnalysis& analysis, const QLocale& locale)
 
 Status writeCsv(const QString& path, const ClassAnalysis& analysis, const QLocale& locale)
 {
-    if (const Status written = linefile::writeBytes(path, encodeCsv(analysis, locale)); !written)
-        return Failure{QStringLiteral("Не удалось сохранить анализ вопросов: %1").arg(written.failure().message), path};
-    return {};
+    return writeCsvFile(path, encodeCsv(analysis, locale), QStringLiteral("Не удалось сохранить анализ вопросов"));
 }
 
 } // namespace questionanalysis

@@ -1,6 +1,5 @@
 #include "core/network/ResultsCsv.h"
 
-#include "core/common/LineFile.h"
 #include "core/network/CsvTable.h"
 
 namespace resultscsv {
@@ -24,9 +23,7 @@ QByteArray encode(const ResultsReport& report, const QLocale& locale)
 
 Status write(const QString& path, const ResultsReport& report, const QLocale& locale)
 {
-    if (const Status written = linefile::writeBytes(path, encode(report, locale)); !written)
-        return Failure{QStringLiteral("Не удалось сохранить результаты: %1").arg(written.failure().message), path};
-    return {};
+    return writeCsvFile(path, encode(report, locale), QStringLiteral("Не удалось сохранить результаты"));
 }
 
 } // namespace resultscsv
