@@ -53,8 +53,9 @@ struct ClassAnalysis {
 // reached but has no log answers with an empty one.
 QList<remote::Task> answerLogReads(const NetworkMap& map, const RemoteFileReader& reader = readLiveFile);
 
-// Worst first: by the share answered wrongly, then by the number answered
-// wrongly, then by the question's text.
+// The class's figures from the reads of its answer logs. Questions worst
+// first: by the share answered wrongly, then by the number answered wrongly,
+// then by their text.
 ClassAnalysis analyse(const QList<remote::Result>& reads);
 
 // The share of wrong answers in percent, in `locale`'s form with `decimals`.
