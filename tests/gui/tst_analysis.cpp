@@ -208,30 +208,38 @@ private slots:
         QuestionAnalysisWindow* window = scene.openAnalysis();
         auto hung = std::make_shared<QSemaphore>();
         auto hungReads = std::make_shared<std::atomic<int>>(0);
+        auto hungReadReturned = std::make_shared<std::atomic<bool>>(false);
         const QString hungFolder = scene.room.folder(2);
-        window->useRemoteReads(
-            [hung, hungReads, hungFolder](const QString& path) {
-                if (path.startsWith(hungFolder)) {
-                    ++*hungReads;
-                    hung->acquire();
-                }
+        const RemoteFileReader reader = [hung, hungReads, hungReadReturned, hungFolder](const QString& path) {
+            if (!path.startsWith(hungFolder))
                 return readLiveFile(path);
-            },
-            300ms);
+            ++*hungReads;
+            hung->acquire();
+            remote::Reply reply = readLiveFile(path);
+            *hungReadReturned = true;
+            return reply;
+        };
 
+        // The poll that meets the hang leaves the window's thread free.
+        window->useRemoteReads(reader, 300ms);
         window->refreshTick();
         bool windowThreadRan = false;
         QTimer::singleShot(1, window, [&] { windowThreadRan = true; });
         QTRY_VERIFY_WITH_TIMEOUT(windowThreadRan, kPollWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), kPollWaitMs);
-        QVERIFY(text(window, QStringLiteral("metLEFT")).contains(QStringLiteral("нет связи: №2, №5")));
+
+        // From then on the hung computer is left out without a second read,
+        // and the others answer as soon as they are read.
+        window->useRemoteReads(reader, kGenerousTimeout);
+        poll(window);
+        QCOMPARE(text(window, QStringLiteral("metLEFT")),
+            QStringLiteral(
+                "Учтено компьютеров: 2, не учтено: 4 (нет связи: №2, №5; другой тест: №4; ещё нет ответов: №6)."));
         QCOMPARE(chartRows(window).first(),
             "1. " + kSignal + " | Неверно 1 из 2 (50 %) | Частый неверный ответ (1 из 1): «неверно А»");
-
-        poll(window);
-        QVERIFY(text(window, QStringLiteral("metLEFT")).contains(QStringLiteral("нет связи: №2, №5")));
         QCOMPARE(hungReads->load(), 1);
         hung->release();
+        QTRY_VERIFY_WITH_TIMEOUT(*hungReadReturned, kPollWaitMs); // the released read is done before its folder goes
     }
 };
 
