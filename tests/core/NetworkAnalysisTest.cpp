@@ -192,7 +192,7 @@ TEST(QuestionAnalysis, DamagedAndPartialLogs)
     const auto analysis = questionanalysis::analyse({
         read(1, remote::Outcome::Answered, cut),
         read(2, remote::Outcome::Answered, bytesOf(garbled)),
-        read(3, remote::Outcome::Answered, QByteArray("\x00\xff\r\nname\r\n", 12)),
+        read(3, remote::Outcome::Answered, QByteArray("\x00\xff\r\nname\r\n", 10)),
     });
     EXPECT_EQ(analysis.counted, QList<int>({1, 2}));
     EXPECT_EQ(analysis.leftOut, QList<questionanalysis::LeftOutComputer>({{3, LeftOut::NoAnswersYet}}));
