@@ -4,7 +4,7 @@
 # students through tests, then starts the teacher's Lumora (sign in as
 # admin/admin, "Администрирование", then the network console).
 #
-# usage: scripts/classroom.sh [--shares] [--students N] [--pace SECONDS] [--seed N]
+# usage: scripts/classroom.sh [--shares] [--students N] [--pace SECONDS] [--seed N] [--test N]
 #                             [--off-after SECONDS] [--duration SECONDS] [--no-teacher]
 #                             [--dir DIR] [--keep] [--build DIR]
 #
@@ -15,6 +15,8 @@
 #                  missing (its program folder is not there), the last hangs
 #   --pace S       mean seconds between two answers of one student (default 4)
 #   --seed N       seed of the students' choices (default 1)
+#   --test N       every student takes test N of the catalogue (default: each
+#                  draws his own test every time)
 #   --off-after S  switch the third to last computer off after S seconds (default 60, 0: never)
 #   --duration S   with --no-teacher: stop after S seconds (default: until Ctrl+C)
 #   --no-teacher   drive the students only, do not start Lumora
@@ -30,7 +32,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 shares_tool="$root/tests/network/shares.sh"
 
-shares=0 students=6 pace=4 seed=1 off_after=60 duration=0 teacher=1 dir="" keep=0 build=""
+shares=0 students=6 pace=4 seed=1 test=0 off_after=60 duration=0 teacher=1 dir="" keep=0 build=""
 die() { echo "classroom.sh: $*" >&2; exit 1; }
 number() { [[ $2 =~ ^[0-9]+([.][0-9]+)?$ ]] || die "$1 takes a number"; echo "$2"; }
 while (($#)); do
@@ -39,6 +41,7 @@ while (($#)); do
     --students) students=$(number "$1" "${2:-}"); shift ;;
     --pace) pace=$(number "$1" "${2:-}"); shift ;;
     --seed) seed=$(number "$1" "${2:-}"); shift ;;
+    --test) test=$(number "$1" "${2:-}"); shift ;;
     --off-after) off_after=$(number "$1" "${2:-}"); shift ;;
     --duration) duration=$(number "$1" "${2:-}"); shift ;;
     --no-teacher) teacher=0 ;;
@@ -135,7 +138,7 @@ cp -r "$build/bin/data" "$dir/teacher/data"
     done
 } >"$dir/teacher/data/net.ini"
 
-"$build/bin/lumora-classroom" --course "$build/bin" --pace "$pace" --seed "$seed" --duration "$duration" \
+"$build/bin/lumora-classroom" --course "$build/bin" --pace "$pace" --seed "$seed" --test "$test" --duration "$duration" \
     "${driven[@]}" >"$dir/students.log" 2>&1 &
 driver_pid=$!
 

@@ -226,6 +226,7 @@ void NetworkWindowsTest::wizardWalkWritesTheMap()
     NetworkConsoleWindow* console = flow.console();
     QVERIFY(child<QLabel>(console, QStringLiteral("metNEEDsetup"))->isVisible());
     QVERIFY(!child<QPushButton>(console, QStringLiteral("btnTestALONE"))->isEnabled());
+    QVERIFY(!child<QPushButton>(console, QStringLiteral("btnVOPstat"))->isEnabled());
     QVERIFY(!child<QPushButton>(console, QStringLiteral("btnNETadmin"))->isEnabled());
     QCOMPARE(child<QPushButton>(console, QStringLiteral("btnNETadmin"))->text(), QStringLiteral("Достижения"));
 
@@ -253,6 +254,7 @@ void NetworkWindowsTest::wizardWalkWritesTheMap()
     QVERIFY(console->isVisible());
     QVERIFY(!child<QLabel>(console, QStringLiteral("metNEEDsetup"))->isVisible());
     QVERIFY(child<QPushButton>(console, QStringLiteral("btnTestALONE"))->isEnabled());
+    QVERIFY(child<QPushButton>(console, QStringLiteral("btnVOPstat"))->isEnabled());
     QVERIFY(child<QPushButton>(console, QStringLiteral("btnNETadmin"))->isEnabled());
     QVERIFY(console->refreshOn());
     QCOMPARE(console->findChild<QTimer*>(QStringLiteral("Timer1"))->interval(), 100);

@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <cmath>
 #include <vector>
 
 SimulatedStudent::SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course,
@@ -44,7 +45,8 @@ void SimulatedStudent::startTest()
 {
     std::vector<int> offered;
     for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
-        if (!catalogue_.title[k].isEmpty() && !catalogue_.bankFile[k].isEmpty())
+        if (!catalogue_.title[k].isEmpty() && !catalogue_.bankFile[k].isEmpty()
+            && (profile_.test == 0 || profile_.test == k))
             offered.push_back(k);
     }
     restLeft_ = profile_.restSteps;
@@ -65,7 +67,7 @@ void SimulatedStudent::startTest()
 void SimulatedStudent::answer()
 {
     const Question& question = testing_.bank.asked(testing_.run.questionNumber - 1);
-    testrun::recordAnswer(testing_, chooseAnswer(question.rightAnswer));
+    testrun::recordAnswer(testing_, chooseAnswer(question));
     writeAnswerLog();
     if (!testrun::onLastQuestion(testing_)) {
         testrun::nextQuestion(testing_);
@@ -80,12 +82,48 @@ void SimulatedStudent::answer()
     phase_ = Phase::Resting;
 }
 
-int SimulatedStudent::chooseAnswer(int rightAnswer) const
+namespace {
+
+quint32 textHash(const QString& text)
 {
-    if (draw_() < profile_.skill)
-        return rightAnswer;
+    quint32 hash = 2166136261u;
+    for (const QChar c : text) {
+        hash ^= c.unicode();
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+// How hard a question is: the power a student's skill is raised to for his
+// chance of answering it right. Fixed by its text, as for a real class.
+float hardness(const Question& question)
+{
+    return 0.4f + static_cast<float>(textHash(question.text) % 1000) / 400.0f; // 0.4..2.9
+}
+
+// The wrong answer that tempts most, known by its text: the same one
+// wherever the shuffle put it.
+int temptingAnswer(const Question& question)
+{
+    int tempting = 0;
+    for (int k = 1; k <= 5; ++k) {
+        if (k != question.rightAnswer
+            && (tempting == 0 || textHash(question.answers[k - 1]) < textHash(question.answers[tempting - 1])))
+            tempting = k;
+    }
+    return tempting;
+}
+
+} // namespace
+
+int SimulatedStudent::chooseAnswer(const Question& question) const
+{
+    if (draw_() < std::pow(profile_.skill, hardness(question)))
+        return question.rightAnswer;
+    if (draw_() < 0.5f)
+        return temptingAnswer(question);
     const int other = 1 + static_cast<int>(draw_() * 4.0f); // 1..4 among the four wrong ones
-    return other >= rightAnswer ? other + 1 : other;
+    return other >= question.rightAnswer ? other + 1 : other;
 }
 
 void SimulatedStudent::writeLiveTestState()

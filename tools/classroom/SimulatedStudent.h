@@ -22,6 +22,7 @@ public:
         float skill = 0.7f; // chance of choosing the right answer
         int restSteps = 3;  // steps spent on the result before the next test
         QString password = QStringLiteral("1111");
+        int test = 0; // the catalogue entry every test is taken from; 0: any, drawn each time
     };
 
     SimulatedStudent(QString programFolder, Profile profile, const DataRoot& course, const TestCatalogue& catalogue,
@@ -37,7 +38,7 @@ private:
 
     void startTest();
     void answer();
-    int chooseAnswer(int rightAnswer) const;
+    int chooseAnswer(const Question& question) const;
     void writeLiveTestState();
     void writeAnswerLog();
     void storeMark();

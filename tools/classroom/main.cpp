@@ -30,9 +30,10 @@ template <typename Names> QString pick(const Names& names, const UniformDraw& dr
     return QString::fromUtf16(names[static_cast<size_t>(draw() * static_cast<float>(names.size()))]);
 }
 
-SimulatedStudent::Profile profileFor(const UniformDraw& draw)
+SimulatedStudent::Profile profileFor(const UniformDraw& draw, int test)
 {
     SimulatedStudent::Profile profile;
+    profile.test = test;
     const bool man = draw() < 0.7f;
     profile.firstName = man ? pick(kMenFirst, draw) : pick(kWomenFirst, draw);
     profile.surname = man ? pick(kMenSurnames, draw) : pick(kWomenSurnames, draw);
@@ -78,16 +79,22 @@ int main(int argc, char* argv[])
     const QCommandLineOption stepsOption(QStringLiteral("steps"),
         QStringLiteral("stop after this many steps of all students (0: no limit)"), QStringLiteral("N"),
         QStringLiteral("0"));
-    parser.addOptions({courseOption, paceOption, seedOption, durationOption, stepsOption});
+    const QCommandLineOption testOption(QStringLiteral("test"),
+        QStringLiteral("every student takes the catalogue's test N (1..14; 0: each draws his own)"),
+        QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({courseOption, paceOption, seedOption, durationOption, stepsOption, testOption});
     parser.process(application);
 
-    bool paceOk = false, seedOk = false, durationOk = false, stepsOk = false;
+    bool paceOk = false, seedOk = false, durationOk = false, stepsOk = false, testOk = false;
     const double pace = parser.value(paceOption).toDouble(&paceOk);
     const int seed = parser.value(seedOption).toInt(&seedOk);
     const double duration = parser.value(durationOption).toDouble(&durationOk);
     const long steps = parser.value(stepsOption).toLong(&stepsOk);
+    const int test = parser.value(testOption).toInt(&testOk);
     if (!paceOk || pace < 0 || !seedOk || !durationOk || duration < 0 || !stepsOk || steps < 0)
         return fail(QStringLiteral("--pace, --seed, --duration and --steps take numbers of zero or more"));
+    if (!testOk || test < 0 || test > TestCatalogue::kEntries)
+        return fail(QStringLiteral("--test takes a test number 1..%1, or 0").arg(TestCatalogue::kEntries));
     const QStringList folders = parser.positionalArguments();
     if (folders.isEmpty())
         return fail(QStringLiteral("name at least one student program folder"));
@@ -101,6 +108,8 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("no test catalogue in %1: %2").arg(course.folder(), why));
     }
     const TestCatalogue& catalogue = load->value;
+    if (test > 0 && (catalogue.title[test].isEmpty() || catalogue.bankFile[test].isEmpty()))
+        return fail(QStringLiteral("the catalogue in %1 has no test %2").arg(course.folder()).arg(test));
 
     const UniformDraw draw = seededDraw(seed);
     Classroom classroom(std::chrono::milliseconds(qRound64(pace * 1000)), seededDraw(seed * 1000));
@@ -108,7 +117,7 @@ int main(int argc, char* argv[])
         if (!QDir(DataRoot(folders[i]).folder()).exists())
             return fail(QStringLiteral("%1 has no data folder").arg(folders[i]));
         classroom.add(
-            SimulatedStudent(folders[i], profileFor(draw), course, catalogue, seededDraw(seed * 1000 + i + 1)));
+            SimulatedStudent(folders[i], profileFor(draw, test), course, catalogue, seededDraw(seed * 1000 + i + 1)));
     }
 
     const auto deadline = duration > 0 ? Classroom::Clock::now() + std::chrono::milliseconds(qRound64(duration * 1000))

@@ -7,10 +7,9 @@
 #include <QLocale>
 #include <QString>
 
-// The results report as a spreadsheet reads it: UTF-8 with a byte-order mark
-// (so Cyrillic names survive), ';' between fields, CR LF between rows. A
-// header row, one row per listed computer, an empty row, then the figures
-// with their numbers in `locale`'s form.
+// The results report as a spreadsheet reads it (a CsvTable): a header row,
+// one row per listed computer, an empty row, then the figures with their
+// numbers in `locale`'s form.
 namespace resultscsv {
 
 QByteArray encode(const ResultsReport& report, const QLocale& locale);

@@ -27,6 +27,16 @@ QString needSetupText()
                           "компьютеры и включить эти компьютеры.");
 }
 
+// The buttons along the bottom, left to right, each as wide as its caption needs.
+QRect bottomButton(int index)
+{
+    constexpr int widths[] = {118, 92, 98, 124, 102, 90, 90};
+    int left = 10;
+    for (int k = 0; k < index; ++k)
+        left += widths[k] + 6;
+    return {left, 484, widths[index], 36};
+}
+
 QLabel* rowLabel(QWidget* parent, const QString& name, int column, int row)
 {
     auto* label = new QLabel(parent);
@@ -70,17 +80,19 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     nextButton_ = addButton(QStringLiteral("btnNEXT15"), QStringLiteral("Следующие 15 человек"),
         QStringLiteral("Показать статистику следующих 15 человек."), QRect(540, 432, 220, 30));
     auto* setupButton = addButton(QStringLiteral("btnNETSetup"), QStringLiteral("Настройка сети"),
-        QStringLiteral("Настроить сетевую версию. Внести изменения."), QRect(10, 484, 120, 36));
+        QStringLiteral("Настроить сетевую версию. Внести изменения."), bottomButton(0));
     watchButton_ = addButton(QStringLiteral("btnTestALONE"), QStringLiteral("Слежение"),
-        QStringLiteral("Ознакомиться с ответами одного пользователя."), QRect(136, 484, 120, 36));
+        QStringLiteral("Ознакомиться с ответами одного пользователя."), bottomButton(1));
     reportButton_ = addButton(QStringLiteral("btnLOG"), QStringLiteral("Результаты"),
-        QStringLiteral("Посмотреть результаты теста. Распечатка результатов теста."), QRect(262, 484, 120, 36));
+        QStringLiteral("Посмотреть результаты теста. Распечатка результатов теста."), bottomButton(2));
+    analysisButton_ = addButton(QStringLiteral("btnVOPstat"), QStringLiteral("Анализ вопросов"),
+        QStringLiteral("Посмотреть, на какие вопросы теста класс чаще отвечает неверно."), bottomButton(3));
     administrationButton_ = addButton(QStringLiteral("btnNETadmin"), QStringLiteral("Достижения"),
-        QStringLiteral("Посмотреть 'Достижения' на сетевом компьютере."), QRect(388, 484, 120, 36));
+        QStringLiteral("Посмотреть 'Достижения' на сетевом компьютере."), bottomButton(4));
     auto* helpButton = addButton(QStringLiteral("btnHELP"), QStringLiteral("Помощь"),
-        QStringLiteral("Помощь для сетевой версии."), QRect(514, 484, 120, 36));
+        QStringLiteral("Помощь для сетевой версии."), bottomButton(5));
     auto* exitButton = addButton(QStringLiteral("btnEXIT"), QStringLiteral("Выход"),
-        QStringLiteral("Вернуться в предыдущее меню."), QRect(640, 484, 120, 36));
+        QStringLiteral("Вернуться в предыдущее меню."), bottomButton(6));
 
     needSetupLabel_ = new QLabel(needSetupText(), this);
     needSetupLabel_->setObjectName(QStringLiteral("metNEEDsetup"));
@@ -113,6 +125,7 @@ NetworkConsoleWindow::NetworkConsoleWindow(const NetworkContext& context)
     announceClicks(setupButton, Effect::Open, &NetworkConsoleWindow::setupRequested);
     announceClicks(watchButton_, Effect::Open, &NetworkConsoleWindow::watchRequested);
     announceClicks(reportButton_, Effect::Open, &NetworkConsoleWindow::reportRequested);
+    announceClicks(analysisButton_, Effect::Open, &NetworkConsoleWindow::analysisRequested);
     announceClicks(administrationButton_, Effect::Open, &NetworkConsoleWindow::remoteAdministrationRequested);
     announceClicks(helpButton, Effect::Help, &NetworkConsoleWindow::helpRequested);
     connect(exitButton, &QPushButton::clicked, this, [this] {
@@ -211,6 +224,7 @@ void NetworkConsoleWindow::showUnconfigured()
 {
     watchButton_->setEnabled(false);
     reportButton_->setEnabled(false);
+    analysisButton_->setEnabled(false);
     previousButton_->hide();
     nextButton_->hide();
     setBarsVisible(false);
@@ -221,6 +235,7 @@ void NetworkConsoleWindow::showConfigured()
 {
     watchButton_->setEnabled(true);
     reportButton_->setEnabled(true);
+    analysisButton_->setEnabled(true);
     administrationButton_->setEnabled(true);
     needSetupLabel_->hide();
     setBarsVisible(true);

@@ -56,6 +56,7 @@ signals:
     void setupRequested();
     void watchRequested();
     void reportRequested();
+    void analysisRequested();
     void remoteAdministrationRequested();
     void helpRequested();
     void closed();
@@ -100,6 +101,7 @@ private:
     QPushButton* nextButton_;
     QPushButton* watchButton_;
     QPushButton* reportButton_;
+    QPushButton* analysisButton_;
     QPushButton* administrationButton_;
     QLabel* needSetupLabel_;
     QStatusBar* statusBar_;

@@ -5,6 +5,7 @@
 #include "gui/network/ComputerCountWindow.h"
 #include "gui/network/ComputerSetupWindow.h"
 #include "gui/network/NetworkConsoleWindow.h"
+#include "gui/network/QuestionAnalysisWindow.h"
 #include "gui/network/RemoteAdministrationWindow.h"
 #include "gui/network/ResultsReportWindow.h"
 #include "gui/network/SetupWalkWindow.h"
@@ -20,7 +21,7 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 
 NetworkFlow::~NetworkFlow()
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{viewer_, remoteAdministration_, report_, settings_, watch_,
+    for (QWidget* window : std::initializer_list<QWidget*>{viewer_, remoteAdministration_, report_, analysis_, settings_, watch_,
              picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
@@ -41,6 +42,7 @@ void NetworkFlow::openConsole()
     connect(console_, &NetworkConsoleWindow::watchRequested, this, &NetworkFlow::openPicker);
     connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
     connect(console_, &NetworkConsoleWindow::reportRequested, this, &NetworkFlow::openReport);
+    connect(console_, &NetworkConsoleWindow::analysisRequested, this, &NetworkFlow::openAnalysis);
     connect(
         console_, &NetworkConsoleWindow::remoteAdministrationRequested, this, &NetworkFlow::openRemoteAdministration);
     connect(console_, &NetworkConsoleWindow::closed, this, [this] {
@@ -197,6 +199,13 @@ void NetworkFlow::openReport()
     connect(
         report, &ResultsReportWindow::historyRequested, this, [this, report] { emit resultsHistoryRequested(report); });
     report->open();
+    if (console_)
+        console_->hide();
+}
+
+void NetworkFlow::openAnalysis()
+{
+    replaceWindow(analysis_)->open();
     if (console_)
         console_->hide();
 }

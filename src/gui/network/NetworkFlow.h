@@ -10,6 +10,7 @@ class ComputerCountWindow;
 class ComputerSetupWindow;
 class NetworkConsoleWindow;
 class PictureViewerWindow;
+class QuestionAnalysisWindow;
 class RemoteAdministrationWindow;
 class ResultsReportWindow;
 class SetupWalkWindow;
@@ -53,6 +54,7 @@ private:
     void closePicture();
     void openRemoteAdministration();
     void openReport();
+    void openAnalysis();
     template <typename Window> Window* replaceWindow(QPointer<Window>& slot);
     void showConsole();
 
@@ -66,6 +68,7 @@ private:
     QPointer<PictureViewerWindow> viewer_; // the watched question's picture
     QPointer<RemoteAdministrationWindow> remoteAdministration_;
     QPointer<ResultsReportWindow> report_;
+    QPointer<QuestionAnalysisWindow> analysis_;
     QPointer<AdditionalSettingsWindow> settings_;
     bool refreshWasOn_ = false; // the console's refresh when the walk began
 };

@@ -7,17 +7,16 @@
 #include "gui/common/MessageWindows.h"
 #include "gui/network/PrintConfirmWindow.h"
 #include "gui/network/SetupWindowLayout.h"
-#include "platform/FileDialog.h"
+#include "gui/network/SpreadsheetExport.h"
 #include "platform/SoundEffects.h"
 #include "platform/TextPrinter.h"
 
 #include <QCloseEvent>
-#include <QDir>
+#include <QDate>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 
 namespace {
 
@@ -151,11 +150,7 @@ void ResultsReportWindow::viewHistory()
 void ResultsReportWindow::exportForSpreadsheet()
 {
     context_.app.sounds.play(Effect::Click);
-    const QString suggested
-        = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-              .filePath(QStringLiteral("Результаты теста %1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
-    const QString path
-        = platform::chooseFileToSave(this, suggested, QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
+    const QString path = chooseSpreadsheetFile(this, QStringLiteral("Результаты теста"));
     if (path.isEmpty())
         return;
     if (const Status written = resultscsv::write(path, report_, QLocale()); !written)
