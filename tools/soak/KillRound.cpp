@@ -1,0 +1,114 @@
+#include "KillRound.h"
+
+#include "Journal.h"
+#include "SeededChanges.h"
+#include "SoakFolder.h"
+
+#include "core/users/RememberedLogin.h"
+#include "core/users/UserBase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdlib>
+
+void writeUntilKilled(const QString& programFolder, unsigned seed)
+{
+    SeededChanges changes(programFolder, seed);
+    JournalWriter journal;
+    for (int number = 1;; ++number) {
+        const SeededChanges::Change change = changes.next();
+        journal.begin(number, change.what);
+        if (const Status made = change.make(); made)
+            journal.done(number);
+        else
+            journal.failed(number, made.failure().describe());
+    }
+}
+
+namespace {
+
+Status copyFiles(const QString& fromFolder, const QString& toFolder)
+{
+    const SoakFiles from(fromFolder);
+    const SoakFiles to(toFolder);
+    QStringList sources = from.all();
+    QStringList targets = to.all();
+    sources.append(from.userBase + QStringLiteral(".lck"));
+    targets.append(to.userBase + QStringLiteral(".lck"));
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        QDir().mkpath(QFileInfo(targets[i]).path());
+        QFile::remove(targets[i]);
+        if (QFile::exists(sources[i]) && !QFile::copy(sources[i], targets[i]))
+            return Failure{QStringLiteral("cannot copy"), sources[i]};
+    }
+    return {};
+}
+
+// What of the killed folder a reader would refuse, whatever the replay says.
+QStringList unreadable(const SoakFiles& files)
+{
+    QStringList faults;
+    UserBase base;
+    if (const Status loaded = base.load(files.userBase); !loaded)
+        faults.append(QStringLiteral("user base does not read: %1").arg(loaded.failure().describe()));
+    if (QFile::exists(files.rememberedLogin) && !RememberedLogin::read(files.rememberedLogin))
+        faults.append(QStringLiteral("remembered login does not read"));
+    return faults;
+}
+
+} // namespace
+
+KillRoundVerdict checkKillRound(const QString& startFolder, const QString& killedFolder, unsigned seed,
+    const QString& journalPath, const QString& scratchFolder)
+{
+    KillRoundVerdict verdict;
+    if (const Status copied = copyFiles(startFolder, scratchFolder); !copied) {
+        verdict.faults.append(copied.failure().describe());
+        return verdict;
+    }
+    const QList<JournalEntry> journal = readJournal(journalPath);
+    SeededChanges replay(scratchFolder, seed);
+    const SoakFiles replayed(scratchFolder);
+    Snapshot before = snapshotOf(replayed);
+    Snapshot after = before;
+    for (const JournalEntry& entry : journal) {
+        const SeededChanges::Change change = replay.next();
+        if (change.what != entry.what) {
+            verdict.faults.append(QStringLiteral("change %1 replays as \"%2\", the writer reported \"%3\"")
+                                      .arg(entry.change)
+                                      .arg(change.what.join(' '), entry.what.join(' ')));
+            return verdict;
+        }
+        const Status made = change.make();
+        if (entry.outcome == JournalEntry::Outcome::InFlight) {
+            verdict.cutShort = true;
+            after = snapshotOf(replayed);
+            break;
+        }
+        if (made.ok() != (entry.outcome == JournalEntry::Outcome::Done))
+            verdict.faults.append(QStringLiteral("change %1 (%2) ended differently in the replay: %3")
+                                      .arg(entry.change)
+                                      .arg(entry.what.join(' '), made ? QStringLiteral("done") : made.failure().describe()));
+        ++verdict.changesChecked;
+        before = after = snapshotOf(replayed);
+    }
+
+    const SoakFiles killed(killedFolder);
+    verdict.faults += unreadable(killed);
+    const Snapshot found = snapshotOf(killed);
+    for (const auto& [name, bytes] : found) {
+        if (bytes == before.at(name) || bytes == after.at(name))
+            continue;
+        verdict.faults.append(
+            QStringLiteral("%1 is neither the file after change %2 nor after the next one (%3 bytes; expected %4 or %5)")
+                .arg(name)
+                .arg(verdict.changesChecked)
+                .arg(bytes ? bytes->size() : -1)
+                .arg(before.at(name) ? before.at(name)->size() : -1)
+                .arg(after.at(name) ? after.at(name)->size() : -1));
+    }
+    verdict.strays = strayFiles(killedFolder);
+    return verdict;
+}
