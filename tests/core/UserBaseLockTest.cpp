@@ -8,11 +8,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -185,5 +190,34 @@ TEST(UserBaseLock, AnAbandonedLockIsTakenOver)
         const Status stored = writeBackScores({base.path(), waitingUpTo(50ms)}, oleg(), {1});
         EXPECT_EQ(stored.ok(), c.taken) << c.name;
         EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.taken) << c.name;
+    }
+}
+
+// Writers take turns at creating the lock file by making a folder beside it:
+// on a share, creating the file alone can succeed for two writers at once.
+TEST(UserBaseLock, WritersTakeTurnsAtCreatingTheLockFile)
+{
+    const struct {
+        const char* name;
+        std::chrono::seconds age;
+        bool taken;
+    } cases[] = {
+        {"another writer is creating its lock file", 0s, false},
+        {"a writer was killed while creating it", 3600s, true},
+    };
+    for (const auto& c : cases) {
+        Base base;
+        const QString turn = base.lockPath() + ".taking";
+        ASSERT_TRUE(QDir().mkdir(turn));
+        const timespec made{QDateTime::currentSecsSinceEpoch() - c.age.count(), 0};
+        const timespec times[2] = {made, made};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(turn).constData(), times, 0), 0);
+        int busy = 0;
+        const Status stored = writeBackScores({base.path(), waitingUpTo(50ms, [&] { ++busy; })}, oleg(), {1});
+        EXPECT_EQ(stored.ok(), c.taken) << c.name;
+        EXPECT_EQ(busy, c.taken ? 0 : 1) << c.name;
+        EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.taken) << c.name;
+        EXPECT_EQ(QFileInfo::exists(turn), !c.taken) << c.name;
+        EXPECT_FALSE(QFile::exists(base.lockPath())) << c.name;
     }
 }

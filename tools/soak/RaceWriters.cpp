@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <random>
+#include <thread>
 
 QString studentFirstName()
 {
@@ -117,6 +118,9 @@ void runStudent(const QString& programFolder, const QString& surname, unsigned s
         else
             journal.failed(number, made.failure().describe());
         gone = !isRegistered(files.userBase, surname);
+        // A short, seeded pause between changes lets a writer on another
+        // computer, which tries the lock less often, have its turn too.
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
     }
 }
 

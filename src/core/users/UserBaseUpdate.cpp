@@ -1,5 +1,7 @@
 #include "core/users/UserBaseUpdate.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -42,6 +44,54 @@ LocksHeldHere& locksHeldHere()
     return locks;
 }
 
+// Creating a file exclusively is not atomic on every share: through a FUSE
+// mount of an SMB share, a writer's create can succeed on the lock file that
+// a writer on the serving computer created a moment before, and then both
+// hold the lock. Making a folder is atomic everywhere, so writers take turns
+// at creating or removing the lock file by holding a folder beside it, for
+// that moment only.
+class LockFileTurn {
+public:
+    enum class Outcome { Taken, Busy, Unavailable };
+
+    explicit LockFileTurn(const QString& lockPath)
+        : path_(lockPath + QStringLiteral(".taking"))
+    {
+    }
+    ~LockFileTurn()
+    {
+        if (taken_)
+            QDir().rmdir(path_);
+    }
+    LockFileTurn(const LockFileTurn&) = delete;
+    LockFileTurn& operator=(const LockFileTurn&) = delete;
+
+    // Unavailable: the folder cannot be made at all (no folder, no rights);
+    // the lock file alone then decides, as it does on a local disk.
+    Outcome take();
+
+private:
+    QString path_;
+    bool taken_ = false;
+};
+
+LockFileTurn::Outcome LockFileTurn::take()
+{
+    // A turn lasts one create; one much older is the leftover of a writer that was killed.
+    constexpr qint64 kLeftoverAfterSeconds = 3;
+    taken_ = QDir().mkdir(path_);
+    if (taken_)
+        return Outcome::Taken;
+    const QFileInfo turn(path_);
+    if (!turn.isDir())
+        return Outcome::Unavailable;
+    if (turn.lastModified().secsTo(QDateTime::currentDateTime()) > kLeftoverAfterSeconds) {
+        QDir().rmdir(path_);
+        taken_ = QDir().mkdir(path_);
+    }
+    return taken_ ? Outcome::Taken : Outcome::Busy;
+}
+
 // The lock file beside the base, held from `take` until the object goes.
 class HeldLock {
 public:
@@ -63,13 +113,16 @@ private:
 
     QLockFile lockFile_;
     QString path_;
+    bool turnBusy_ = false;
 };
 
 bool HeldLock::tryTake()
 {
     LocksHeldHere& held = locksHeldHere();
     const std::lock_guard guard(held.mutex);
-    if (!lockFile_.tryLock(0))
+    LockFileTurn turn(path_);
+    turnBusy_ = turn.take() == LockFileTurn::Outcome::Busy;
+    if (turnBusy_ || !lockFile_.tryLock(0))
         return false;
     ++held.count;
     return true;
@@ -80,7 +133,7 @@ bool HeldLock::tryTake()
 // "exists": while the base is there, that means wait and try again too.
 bool HeldLock::mayBeHeld(const UserBaseFile& file) const
 {
-    return lockFile_.error() == QLockFile::LockFailedError
+    return turnBusy_ || lockFile_.error() == QLockFile::LockFailedError
         || (lockFile_.error() == QLockFile::UnknownError && QFileInfo::exists(file.path));
 }
 
@@ -122,6 +175,9 @@ bool HeldLock::removeLeftover(qint64 pid, const QString& host)
     qint64 holderPid = 0;
     QString holderHost;
     QString holderApplication;
+    LockFileTurn turn(path_);
+    if (turn.take() == LockFileTurn::Outcome::Busy)
+        return false;
     if (held.count > 0 || !QLockFile(path_).getLockInfo(&holderPid, &holderHost, &holderApplication) || holderPid != pid
         || holderHost != host)
         return true;
