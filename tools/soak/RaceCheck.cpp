@@ -201,6 +201,8 @@ RaceVerdict checkRace(const QString& startUserBase, const QString& finalUserBase
                 verdict.faults.append(QStringLiteral("%1 %2 should not be there").arg(staffFirstName(), surname));
         }
     }
+    if (verdict.changesChecked == 0)
+        verdict.faults.append(QStringLiteral("no writer reported a change done"));
     if (end.count() < 2 || !administrator::isNamed(end.record(1).first, end.record(1).second))
         verdict.faults.append(QStringLiteral("the administrator is not the first record"));
     return verdict;

@@ -71,6 +71,7 @@ kill_rounds() {
         done <<<"$out"
     done
     echo "kill rounds: $rounds, changes checked: $checked, killed during a change: $cut, stray files: $strays, rounds with a loss: $lost"
+    ((checked > 0)) || die "no round got as far as one change"
     ((lost == 0))
 }
 
@@ -110,6 +111,8 @@ race)
     ;;
 share)
     [ $# -ge 3 ] || die "usage: soak.sh -d DRIVER share SECONDS SEED [K]"
+    # Skipped: Samba servers on loopback addresses and a FUSE mount need root.
+    [ "$(id -u)" -eq 0 ] || { echo "soak.sh: the share race needs root; skipped"; exit 77; }
     classroom=$work/classroom
     "$shares" up "$classroom" 1
     race_round "$2" "$3" "${4:-2}" "$("$shares" local "$classroom" 1)" teacher "$("$shares" path "$classroom" 1)"
