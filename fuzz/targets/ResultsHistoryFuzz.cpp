@@ -13,7 +13,8 @@ namespace {
 // student computer could bring them; line ends cannot be typed into a name.
 ResultsReport reportFrom(QByteArrayView input)
 {
-    const QList<QByteArrayView> lines = linefile::splitLines(input.toByteArray());
+    const QByteArray bytes = input.toByteArray();
+    const QList<QByteArrayView> lines = linefile::splitLines(bytes);
     QString name = lines.isEmpty() ? QString() : cp1251::decode(lines.first());
     name.remove(QLatin1Char('\r'));
     ResultsReport report;
