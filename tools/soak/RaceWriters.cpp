@@ -1,19 +1,17 @@
 #include "RaceWriters.h"
 
 #include "Journal.h"
+#include "RemoteCalls.h"
 #include "SoakFolder.h"
 
 #include "core/admin/UserEdits.h"
 #include "core/admin/UserTables.h"
 #include "core/common/DataFiles.h"
 #include "core/network/NetworkMap.h"
-#include "core/network/RemoteUserBase.h"
 #include "core/users/Registration.h"
 #include "core/users/SignIn.h"
 #include "core/users/UserSession.h"
 #include "core/users/WriteBack.h"
-
-#include <QEventLoop>
 
 #include <optional>
 #include <random>
@@ -153,38 +151,14 @@ void runRemoteAdministration(const QString& mountedFolder, unsigned seed, std::c
     std::mt19937 random(seed);
     JournalWriter journal;
 
-    const auto readTables = [&] {
-        std::optional<RemoteUserTables> shown;
-        QEventLoop loop;
-        QObject::connect(&remote, &RemoteUserBase::readDone, &loop, [&](const RemoteUserTables& tables) {
-            shown = tables;
-            loop.quit();
-        });
-        QObject::connect(&remote, &RemoteUserBase::readFailed, &loop, &QEventLoop::quit);
-        remote.read(1, mountedFolder);
-        loop.exec();
-        return shown;
-    };
-    const auto apply = [&](const RemoteUserTables& shown, const StaffChange& change) {
-        Status status;
-        QEventLoop loop;
-        QObject::connect(&remote, &RemoteUserBase::changeDone, &loop, [&](const Status& changed) {
-            status = changed;
-            loop.quit();
-        });
-        remote.change(shown, change.make);
-        loop.exec();
-        return status;
-    };
-
     const Deadline deadline = deadlineAfter(duration);
     for (int number = 1; std::chrono::steady_clock::now() < deadline; ++number) {
-        const std::optional<RemoteUserTables> shown = readTables();
+        const std::optional<RemoteUserTables> shown = remotecalls::readTables(remote, 1, mountedFolder);
         if (!shown)
             continue; // nothing to choose from: the read is tried again
         const StaffChange change = chooseStaffChange(shown->tables, random, number, copyPath);
         journal.begin(number, change.what);
-        const Status made = apply(*shown, change);
+        const Status made = remotecalls::change(remote, *shown, change.make);
         if (made)
             journal.done(number);
         else if (made.failure().message.startsWith(QStringLiteral("Компьютер не ответил вовремя")))
