@@ -146,7 +146,11 @@ RaceVerdict checkRace(const QString& startUserBase, const QString& finalUserBase
                 students.insert(entry.what.value(1));
             all.append({entry, student});
             verdict.changesChecked += entry.outcome == JournalEntry::Outcome::Done;
-            verdict.failed += entry.outcome == JournalEntry::Outcome::Failed;
+            if (entry.outcome == JournalEntry::Outcome::Failed) {
+                ++verdict.failed;
+                // The reason without the file it names.
+                ++verdict.refusals[entry.why.section(QStringLiteral(" ("), 0, 0)];
+            }
             verdict.unsure += entry.outcome == JournalEntry::Outcome::Unsure;
         }
     }

@@ -95,6 +95,8 @@ int main(int argc, char* argv[])
                   .arg(verdict.changesChecked)
                   .arg(verdict.failed)
                   .arg(verdict.unsure));
+        for (const auto& [reason, times] : verdict.refusals)
+            print(QStringLiteral("refused %1 times: %2").arg(times).arg(reason));
         return report(verdict.faults);
     }
     return usage();

@@ -96,7 +96,8 @@ race_round() {
         echo "race ($admin_mode, $students students, $seconds s): LOST"
         return 1
     }
-    echo "race ($admin_mode, $students students, $seconds s): $out, nothing lost"
+    echo "race ($admin_mode, $students students, $seconds s): ${out%%$'\n'*}, nothing lost"
+    echo "$out" | grep '^refused' || true
 }
 
 mode=${1:-}
