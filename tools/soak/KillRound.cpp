@@ -88,9 +88,10 @@ KillRoundVerdict checkKillRound(const QString& startFolder, const QString& kille
             break;
         }
         if (made.ok() != (entry.outcome == JournalEntry::Outcome::Done))
-            verdict.faults.append(QStringLiteral("change %1 (%2) ended differently in the replay: %3")
-                                      .arg(entry.change)
-                                      .arg(entry.what.join(' '), made ? QStringLiteral("done") : made.failure().describe()));
+            verdict.faults.append(
+                QStringLiteral("change %1 (%2) ended differently in the replay: %3")
+                    .arg(entry.change)
+                    .arg(entry.what.join(' '), made ? QStringLiteral("done") : made.failure().describe()));
         ++verdict.changesChecked;
         before = after = snapshotOf(replayed);
     }
@@ -101,13 +102,13 @@ KillRoundVerdict checkKillRound(const QString& startFolder, const QString& kille
     for (const auto& [name, bytes] : found) {
         if (bytes == before.at(name) || bytes == after.at(name))
             continue;
-        verdict.faults.append(
-            QStringLiteral("%1 is neither the file after change %2 nor after the next one (%3 bytes; expected %4 or %5)")
-                .arg(name)
-                .arg(verdict.changesChecked)
-                .arg(bytes ? bytes->size() : -1)
-                .arg(before.at(name) ? before.at(name)->size() : -1)
-                .arg(after.at(name) ? after.at(name)->size() : -1));
+        verdict.faults.append(QStringLiteral(
+            "%1 is neither the file after change %2 nor after the next one (%3 bytes; expected %4 or %5)")
+                                  .arg(name)
+                                  .arg(verdict.changesChecked)
+                                  .arg(bytes ? bytes->size() : -1)
+                                  .arg(before.at(name) ? before.at(name)->size() : -1)
+                                  .arg(after.at(name) ? after.at(name)->size() : -1));
     }
     verdict.strays = strayFiles(killedFolder);
     return verdict;

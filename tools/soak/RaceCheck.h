@@ -6,10 +6,10 @@
 #include <map>
 
 struct RaceVerdict {
-    int changesChecked = 0; // reported done
-    int failed = 0;         // refused and reported so: nothing of them may be there
+    int changesChecked = 0;          // reported done
+    int failed = 0;                  // refused and reported so: nothing of them may be there
     std::map<QString, int> refusals; // how many changes were refused for each reason
-    int unsure = 0;         // timed out over the network: may or may not have landed
+    int unsure = 0;                  // timed out over the network: may or may not have landed
     QStringList faults;
 };
 

@@ -65,8 +65,7 @@ StaffChange chooseStaffChange(const UserTables& tables, std::mt19937& random, in
     if (staff.size() < 3 || kind < 15) {
         return {{QStringLiteral("register staff"), surname, password},
             [surname, password, copyPath](const UserBaseFile& file) {
-                const Result<UserRecord> registered
-                    = registerUser(file, copyPath, staffFirstName(), surname, password);
+                const Result<UserRecord> registered = registerUser(file, copyPath, staffFirstName(), surname, password);
                 return registered ? Status() : Status(registered.failure());
             }};
     }

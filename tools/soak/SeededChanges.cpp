@@ -73,7 +73,8 @@ SeededChanges::Change SeededChanges::userBaseChange()
         return {{QStringLiteral("delete"), user.surname}, [file, user] { return deleteSelectedUser(file, user); }};
     if (kind == 4) {
         const UserEdit edit{user.surname + QStringLiteral("а"), user.firstName, QStringLiteral("п%1").arg(made_)};
-        return {{QStringLiteral("edit"), user.surname}, [file, user, edit] { return acceptUserEdit(file, user, edit); }};
+        return {
+            {QStringLiteral("edit"), user.surname}, [file, user, edit] { return acceptUserEdit(file, user, edit); }};
     }
     if (kind == 5 && below(10) == 0)
         return {{QStringLiteral("clear")}, [file] { return clearAllUsers(file); }};
@@ -106,7 +107,7 @@ SeededChanges::Change SeededChanges::answerLogChange()
 {
     const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Ученик%1").arg(made_),
         QStringLiteral("Рельсовые цепи"), 12, below(13), 2 + below(4)};
-    // The log is shared, not copied per change: a replay makes one change at a time.
+    // Held by pointer: the log is large, and the change that makes it is copied around.
     auto log = std::make_shared<AnswerLog>();
     for (int number = 1, answered = 1 + below(AnswerLog::kEntries); number <= answered; ++number) {
         AnswerEntry& entry = log->entry(number);
@@ -116,8 +117,8 @@ SeededChanges::Change SeededChanges::answerLogChange()
         entry.otvUser = QString::number(1 + below(5));
         entry.otvVer = QString::number(1 + below(5));
     }
-    return {{QStringLiteral("answer log")},
-        [this, header, log] { return writeAnswerLog(files_.answerLog, header, *log); }};
+    return {
+        {QStringLiteral("answer log")}, [this, header, log] { return writeAnswerLog(files_.answerLog, header, *log); }};
 }
 
 SeededChanges::Change SeededChanges::rememberedLoginChange()

@@ -72,7 +72,9 @@ int main(int argc, char* argv[])
         QTemporaryDir scratch;
         const KillRoundVerdict verdict
             = checkKillRound(folder(1), folder(2), args[3].toUInt(), args[4], scratch.path());
-        print(QStringLiteral("checked %1 changes%2").arg(verdict.changesChecked).arg(verdict.cutShort ? ", one cut short" : ""));
+        print(QStringLiteral("checked %1 changes%2")
+                  .arg(verdict.changesChecked)
+                  .arg(verdict.cutShort ? ", one cut short" : ""));
         for (const QString& stray : verdict.strays)
             print(QStringLiteral("stray file: ") + stray);
         return report(verdict.faults);
