@@ -46,57 +46,71 @@ LocksHeldHere& locksHeldHere()
 
 // Creating a file exclusively is not atomic on every share: through a FUSE
 // mount of an SMB share, a writer's create can succeed on the lock file that
-// a writer on the serving computer created a moment before, and then both
-// hold the lock. Making a folder is atomic everywhere, so writers take turns
-// at creating or removing the lock file by holding a folder beside it, for
-// that moment only.
-class LockFileTurn {
+// a writer on the serving computer holds, and both would change the base.
+// Making a folder is atomic everywhere: the writer that made the folder
+// beside the lock file holds the lock, from before it creates the lock file
+// until after it removed it.
+class LockFolder {
 public:
     enum class Outcome { Taken, Busy, Unavailable };
 
-    explicit LockFileTurn(const QString& lockPath)
-        : path_(lockPath + QStringLiteral(".taking"))
+    explicit LockFolder(const QString& lockPath)
+        : path_(lockPath + QStringLiteral(".d"))
     {
     }
-    ~LockFileTurn()
-    {
-        if (taken_)
-            QDir().rmdir(path_);
-    }
-    LockFileTurn(const LockFileTurn&) = delete;
-    LockFileTurn& operator=(const LockFileTurn&) = delete;
+    ~LockFolder() { release(); }
+    LockFolder(const LockFolder&) = delete;
+    LockFolder& operator=(const LockFolder&) = delete;
 
-    // Unavailable: the folder cannot be made at all (no folder, no rights);
-    // the lock file alone then decides, as it does on a local disk.
-    Outcome take();
+    // `lockFile` tells a folder left by a writer that was killed from one
+    // in use. Unavailable: the base's folder is gone; the lock file then
+    // fails to be taken and says why.
+    Outcome take(QLockFile& lockFile);
+    void release();
+    bool held() const { return held_; }
 
 private:
     QString path_;
-    bool taken_ = false;
+    bool held_ = false;
 };
 
-LockFileTurn::Outcome LockFileTurn::take()
+LockFolder::Outcome LockFolder::take(QLockFile& lockFile)
 {
-    // A turn lasts one create; one much older is the leftover of a writer that was killed.
+    // A writer creates the lock file a moment after the folder; a folder
+    // older than this whose lock file is missing or stale was left behind.
     constexpr qint64 kLeftoverAfterSeconds = 3;
-    taken_ = QDir().mkdir(path_);
-    if (taken_)
+    held_ = QDir().mkdir(path_);
+    if (held_)
         return Outcome::Taken;
-    const QFileInfo turn(path_);
-    if (!turn.isDir())
+    const QFileInfo folder(path_);
+    if (!QFileInfo(folder.path()).isDir())
         return Outcome::Unavailable;
-    if (turn.lastModified().secsTo(QDateTime::currentDateTime()) > kLeftoverAfterSeconds) {
+    // Through a share's cache a folder can look there to the making of it and
+    // missing to a look a moment later: either way it is not ours this time.
+    if (!folder.isDir() || folder.lastModified().secsTo(QDateTime::currentDateTime()) <= kLeftoverAfterSeconds
+        || !lockFile.tryLock(0))
+        return Outcome::Busy;
+    QDir().rmdir(path_);
+    held_ = QDir().mkdir(path_);
+    if (held_)
+        return Outcome::Taken;
+    lockFile.unlock();
+    return Outcome::Busy;
+}
+
+void LockFolder::release()
+{
+    if (held_)
         QDir().rmdir(path_);
-        taken_ = QDir().mkdir(path_);
-    }
-    return taken_ ? Outcome::Taken : Outcome::Busy;
+    held_ = false;
 }
 
 // The lock file beside the base, held from `take` until the object goes.
 class HeldLock {
 public:
     explicit HeldLock(const QString& path)
-        : lockFile_(path)
+        : folder_(path)
+        , lockFile_(path)
         , path_(path)
     {
     }
@@ -111,18 +125,22 @@ private:
     bool mayBeHeld(const UserBaseFile& file) const;
     bool removeLeftover(qint64 pid, const QString& host);
 
+    LockFolder folder_;
     QLockFile lockFile_;
     QString path_;
-    bool turnBusy_ = false;
+    bool folderBusy_ = false;
 };
 
 bool HeldLock::tryTake()
 {
     LocksHeldHere& held = locksHeldHere();
     const std::lock_guard guard(held.mutex);
-    LockFileTurn turn(path_);
-    turnBusy_ = turn.take() == LockFileTurn::Outcome::Busy;
-    if (turnBusy_ || !lockFile_.tryLock(0))
+    if (!folder_.held()) {
+        folderBusy_ = folder_.take(lockFile_) == LockFolder::Outcome::Busy;
+        if (folderBusy_)
+            return false;
+    }
+    if (!lockFile_.isLocked() && !lockFile_.tryLock(0))
         return false;
     ++held.count;
     return true;
@@ -133,7 +151,7 @@ bool HeldLock::tryTake()
 // "exists": while the base is there, that means wait and try again too.
 bool HeldLock::mayBeHeld(const UserBaseFile& file) const
 {
-    return turnBusy_ || lockFile_.error() == QLockFile::LockFailedError
+    return folderBusy_ || lockFile_.error() == QLockFile::LockFailedError
         || (lockFile_.error() == QLockFile::UnknownError && QFileInfo::exists(file.path));
 }
 
@@ -175,9 +193,6 @@ bool HeldLock::removeLeftover(qint64 pid, const QString& host)
     qint64 holderPid = 0;
     QString holderHost;
     QString holderApplication;
-    LockFileTurn turn(path_);
-    if (turn.take() == LockFileTurn::Outcome::Busy)
-        return false;
     if (held.count > 0 || !QLockFile(path_).getLockInfo(&holderPid, &holderHost, &holderApplication) || holderPid != pid
         || holderHost != host)
         return true;
@@ -200,6 +215,7 @@ HeldLock::~HeldLock()
         LocksHeldHere& held = locksHeldHere();
         const std::lock_guard guard(held.mutex);
         --held.count;
+        folder_.release();
         lockFile_.unlock();
     }
     for (int attempt = 0; known && attempt < kRemoveAttempts && !removeLeftover(pid, host); ++attempt)
