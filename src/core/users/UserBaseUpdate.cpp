@@ -105,7 +105,8 @@ void LockFolder::release()
     held_ = false;
 }
 
-// The lock file beside the base, held from `take` until the object goes.
+// The lock beside the base, its folder and its lock file, held from `take`
+// until the object goes.
 class HeldLock {
 public:
     explicit HeldLock(const QString& path)
