@@ -13,6 +13,9 @@
 
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 void writeUntilKilled(const QString& programFolder, unsigned seed)
 {
     SeededChanges changes(programFolder, seed);
@@ -29,6 +32,32 @@ void writeUntilKilled(const QString& programFolder, unsigned seed)
 
 namespace {
 
+// A copy keeps the modification time: it decides when a lock is stale.
+Status copyWithTime(const QString& source, const QString& target)
+{
+    if (!QFile::copy(source, target))
+        return Failure{QStringLiteral("cannot copy"), source};
+    QFile copy(target);
+    if (!copy.open(QIODevice::ReadWrite)
+        || !copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime))
+        return Failure{QStringLiteral("cannot keep the time of"), source};
+    return {};
+}
+
+// Whole seconds: a copy may look older than the folder, never younger.
+Status copyFolderWithTime(const QString& source, const QString& target)
+{
+    QDir().rmdir(target);
+    if (!QFileInfo(source).isDir())
+        return {};
+    const timespec made{QFileInfo(source).lastModified().toSecsSinceEpoch(), 0};
+    const timespec times[2] = {made, made};
+    if (!QDir().mkdir(target) || utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0) != 0)
+        return Failure{QStringLiteral("cannot copy"), source};
+    return {};
+}
+
+// The files of a folder as a round found it, the lock a killed writer left included.
 Status copyFiles(const QString& fromFolder, const QString& toFolder)
 {
     const SoakFiles from(fromFolder);
@@ -37,13 +66,14 @@ Status copyFiles(const QString& fromFolder, const QString& toFolder)
     QStringList targets = to.all();
     sources.append(from.userBase + QStringLiteral(".lck"));
     targets.append(to.userBase + QStringLiteral(".lck"));
+    QDir().mkpath(QFileInfo(to.userBase).path());
     for (qsizetype i = 0; i < sources.size(); ++i) {
-        QDir().mkpath(QFileInfo(targets[i]).path());
         QFile::remove(targets[i]);
-        if (QFile::exists(sources[i]) && !QFile::copy(sources[i], targets[i]))
-            return Failure{QStringLiteral("cannot copy"), sources[i]};
+        if (QFile::exists(sources[i]))
+            if (const Status copied = copyWithTime(sources[i], targets[i]); !copied)
+                return copied;
     }
-    return {};
+    return copyFolderWithTime(from.userBase + QStringLiteral(".lck.d"), to.userBase + QStringLiteral(".lck.d"));
 }
 
 // What of the killed folder a reader would refuse, whatever the replay says.
