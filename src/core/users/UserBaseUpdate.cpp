@@ -48,8 +48,9 @@ LocksHeldHere& locksHeldHere()
 // mount of an SMB share, a writer's create can succeed on the lock file that
 // a writer on the serving computer holds, and both would change the base.
 // Making a folder is atomic everywhere: the writer that made the folder
-// beside the lock file holds the lock, from before it creates the lock file
-// until after it removed it.
+// beside the lock file holds the lock. It makes the folder before it creates
+// the lock file and removes it before the lock file, so a folder without a
+// lock file is one a writer has just made, or the leftover of one killed.
 class LockFolder {
 public:
     enum class Outcome { Taken, Busy, Unavailable };
