@@ -8,11 +8,16 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -185,5 +190,38 @@ TEST(UserBaseLock, AnAbandonedLockIsTakenOver)
         const Status stored = writeBackScores({base.path(), waitingUpTo(50ms)}, oleg(), {1});
         EXPECT_EQ(stored.ok(), c.taken) << c.name;
         EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.taken) << c.name;
+    }
+}
+
+// The writer that made the folder beside the lock file holds the lock: on a
+// share, creating the lock file alone can succeed for two writers at once.
+TEST(UserBaseLock, TheFolderBesideTheLockFileIsHeldForTheWholeChange)
+{
+    const struct {
+        const char* name;
+        std::chrono::seconds age;
+        bool lockFileOfARunningWriter;
+        bool taken;
+    } cases[] = {
+        {"another writer has just made it", 0s, false, false},
+        {"another writer has been changing the base for a while", 3600s, true, false},
+        {"a writer was killed while holding it", 3600s, false, true},
+    };
+    for (const auto& c : cases) {
+        Base base;
+        const QString folder = base.lockPath() + ".d";
+        ASSERT_TRUE(QDir().mkdir(folder));
+        if (c.lockFileOfARunningWriter)
+            leaveLock(base.lockPath(), QCoreApplication::applicationPid(), {}, 0s);
+        const timespec made{QDateTime::currentSecsSinceEpoch() - c.age.count(), 0};
+        const timespec times[2] = {made, made};
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+        int busy = 0;
+        const Status stored = writeBackScores({base.path(), waitingUpTo(50ms, [&] { ++busy; })}, oleg(), {1});
+        EXPECT_EQ(stored.ok(), c.taken) << c.name;
+        EXPECT_EQ(busy, c.taken ? 0 : 1) << c.name;
+        EXPECT_EQ(base.data.readLines(kBase)[48 + 11] == "5", c.taken) << c.name;
+        EXPECT_EQ(QFileInfo::exists(folder), !c.taken) << c.name;
+        EXPECT_EQ(QFile::exists(base.lockPath()), c.lockFileOfARunningWriter) << c.name;
     }
 }

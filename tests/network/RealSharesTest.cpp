@@ -3,6 +3,7 @@
 // one hangs, one is off), and a user base changed by the teacher while the
 // student's program stores marks in it.
 
+#include "RemoteCalls.h"
 #include "SambaClassroom.h"
 #include "SimulatedStudent.h"
 
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -157,34 +157,15 @@ TEST(RealShares, TeachersEditsAndTheStudentsMarksAreAllKept)
     char* argv[] = {name, nullptr};
     QCoreApplication teachersProgram(argc, argv);
     RemoteUserBase remote;
-    const auto readRemote = [&] {
-        std::optional<RemoteUserTables> shown;
-        QEventLoop loop;
-        QObject::connect(&remote, &RemoteUserBase::readDone, &loop, [&](const RemoteUserTables& tables) {
-            shown = tables;
-            loop.quit();
-        });
-        QObject::connect(&remote, &RemoteUserBase::readFailed, &loop, &QEventLoop::quit);
-        remote.read(1, classroom.mountedFolder(1));
-        loop.exec();
-        return shown;
-    };
+    const auto readRemote = [&] { return remotecalls::readTables(remote, 1, classroom.mountedFolder(1)); };
     // Changes the password of the third listed user, Мария Сидорова, as shown.
     const auto changePassword = [&](const std::optional<RemoteUserTables>& shown, const QString& password) {
         if (!shown)
             return Status(Failure{QStringLiteral("the base was not read"), {}});
-        Status changed;
-        QEventLoop loop;
-        QObject::connect(&remote, &RemoteUserBase::changeDone, &loop, [&](const Status& status) {
-            changed = status;
-            loop.quit();
-        });
         const SelectedUser selected = shown->tables.userAt(2);
-        remote.change(*shown, [selected, password](const UserBaseFile& file) {
+        return remotecalls::change(remote, *shown, [selected, password](const UserBaseFile& file) {
             return acceptUserEdit(file, selected, {selected.surname, selected.firstName, password});
         });
-        loop.exec();
-        return changed;
     };
     const auto storedBase = [&] {
         UserBase base;

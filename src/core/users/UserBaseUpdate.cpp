@@ -1,5 +1,7 @@
 #include "core/users/UserBaseUpdate.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -42,11 +44,75 @@ LocksHeldHere& locksHeldHere()
     return locks;
 }
 
-// The lock file beside the base, held from `take` until the object goes.
+// Creating a file exclusively is not atomic on every share: through a FUSE
+// mount of an SMB share, a writer's create can succeed on the lock file that
+// a writer on the serving computer holds, and both would change the base.
+// Making a folder is atomic everywhere: the writer that made the folder
+// beside the lock file holds the lock. It makes the folder before it creates
+// the lock file and removes it before the lock file, so a folder without a
+// lock file is one a writer has just made, or the leftover of one killed.
+class LockFolder {
+public:
+    enum class Outcome { Taken, Busy, Unavailable };
+
+    explicit LockFolder(const QString& lockPath)
+        : path_(lockPath + QStringLiteral(".d"))
+    {
+    }
+    ~LockFolder() { release(); }
+    LockFolder(const LockFolder&) = delete;
+    LockFolder& operator=(const LockFolder&) = delete;
+
+    // `lockFile` tells a folder left by a writer that was killed from one
+    // in use. Unavailable: the base's folder is gone; the lock file then
+    // fails to be taken and says why.
+    Outcome take(QLockFile& lockFile);
+    void release();
+    bool held() const { return held_; }
+
+private:
+    QString path_;
+    bool held_ = false;
+};
+
+LockFolder::Outcome LockFolder::take(QLockFile& lockFile)
+{
+    // A writer creates the lock file a moment after the folder; a folder
+    // older than this whose lock file is missing or stale was left behind.
+    constexpr qint64 kLeftoverAfterSeconds = 3;
+    held_ = QDir().mkdir(path_);
+    if (held_)
+        return Outcome::Taken;
+    const QFileInfo folder(path_);
+    if (!QFileInfo(folder.path()).isDir())
+        return Outcome::Unavailable;
+    // Through a share's cache a folder can look there to the making of it and
+    // missing to a look a moment later: either way it is not ours this time.
+    if (!folder.isDir() || folder.lastModified().secsTo(QDateTime::currentDateTime()) <= kLeftoverAfterSeconds
+        || !lockFile.tryLock(0))
+        return Outcome::Busy;
+    QDir().rmdir(path_);
+    held_ = QDir().mkdir(path_);
+    if (held_)
+        return Outcome::Taken;
+    lockFile.unlock();
+    return Outcome::Busy;
+}
+
+void LockFolder::release()
+{
+    if (held_)
+        QDir().rmdir(path_);
+    held_ = false;
+}
+
+// The lock beside the base, its folder and its lock file, held from `take`
+// until the object goes.
 class HeldLock {
 public:
     explicit HeldLock(const QString& path)
-        : lockFile_(path)
+        : folder_(path)
+        , lockFile_(path)
         , path_(path)
     {
     }
@@ -61,15 +127,22 @@ private:
     bool mayBeHeld(const UserBaseFile& file) const;
     bool removeLeftover(qint64 pid, const QString& host);
 
+    LockFolder folder_;
     QLockFile lockFile_;
     QString path_;
+    bool folderBusy_ = false;
 };
 
 bool HeldLock::tryTake()
 {
     LocksHeldHere& held = locksHeldHere();
     const std::lock_guard guard(held.mutex);
-    if (!lockFile_.tryLock(0))
+    if (!folder_.held()) {
+        folderBusy_ = folder_.take(lockFile_) == LockFolder::Outcome::Busy;
+        if (folderBusy_)
+            return false;
+    }
+    if (!lockFile_.isLocked() && !lockFile_.tryLock(0))
         return false;
     ++held.count;
     return true;
@@ -80,7 +153,7 @@ bool HeldLock::tryTake()
 // "exists": while the base is there, that means wait and try again too.
 bool HeldLock::mayBeHeld(const UserBaseFile& file) const
 {
-    return lockFile_.error() == QLockFile::LockFailedError
+    return folderBusy_ || lockFile_.error() == QLockFile::LockFailedError
         || (lockFile_.error() == QLockFile::UnknownError && QFileInfo::exists(file.path));
 }
 
@@ -144,6 +217,7 @@ HeldLock::~HeldLock()
         LocksHeldHere& held = locksHeldHere();
         const std::lock_guard guard(held.mutex);
         --held.count;
+        folder_.release();
         lockFile_.unlock();
     }
     for (int attempt = 0; known && attempt < kRemoveAttempts && !removeLeftover(pid, host); ++attempt)
