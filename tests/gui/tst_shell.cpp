@@ -354,6 +354,7 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(menuShownAfterSplash);
         QCOMPARE(kit->state.testing.showErrorsMode, 3);
+        QCOMPARE(kit->state.testing.catalogue.titles().size(), 14);
         QVERIFY(!kit->data.exists("curr_test.ini"));
         QVERIFY(!kit->data.exists("temp1.ini"));
         QCOMPARE(kit->sounds->played().last(), Effect::Thanks);
@@ -413,10 +414,9 @@ private slots:
     void administrationButtonFollowsTheSignedInUser()
     {
         kit->state.user.firstName = kit->state.user.surname = "admin";
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         Navigator navigator(kit->state, *kit->context);
         navigator.attachMainMenu(&menu);
-        QVERIFY(menu.loadFailure().isEmpty());
         menu.show();
         QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
 
@@ -451,7 +451,7 @@ private slots:
     void readerModesHideTheMenuAndBringItBackUsable()
     {
         kit->data.writeLines("soderjanie.txt", {"Курс", "Раздел 1. Станция", "1.1.Светофор"});
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         Navigator navigator(kit->state, *kit->context);
         navigator.attachMainMenu(&menu);
         menu.show();
@@ -481,7 +481,7 @@ private slots:
 
     void buttonsLightAndExplainThemselves()
     {
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         menu.show();
         QTest::mouseMove(child<SkinButton>(&menu, "btTESTS"));
         QVERIFY(child<SkinButton>(&menu, "btTESTS")->isLit());
@@ -499,7 +499,7 @@ private slots:
 
     void exitWaitsForItsSoundUnlessSoundIsOff()
     {
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         QList<int> ends;
         kit->context->endProgram = [&](int code) { ends << code; };
         clickOn(child<SkinButton>(&menu, "btEXIT"));
