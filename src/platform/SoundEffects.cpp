@@ -37,7 +37,6 @@ SoundEffects::SoundEffects(QString wavFolder, const bool& soundOn, QObject* pare
     : QObject(parent)
     , wavFolder_(std::move(wavFolder))
     , soundOn_(soundOn)
-    , audioAvailable_(!QMediaDevices::defaultAudioOutput().isNull())
     , paddedCopies_(kTrailingSilenceMs)
 {
 }
@@ -101,7 +100,7 @@ void SoundEffects::playFile(const QString& path, Effect effect)
             beep_();
         return;
     }
-    if (!audioAvailable_)
+    if (!audioAvailable())
         return;
     const Mode mode = modeOf(effect);
     QString source = path;
@@ -124,6 +123,13 @@ void SoundEffects::playFile(const QString& path, Effect effect)
     currentClock_.start();
     if (mode == Mode::Sync)
         waitUntilHeard();
+}
+
+bool SoundEffects::audioAvailable()
+{
+    if (!audioAvailable_)
+        audioAvailable_ = !QMediaDevices::defaultAudioOutput().isNull();
+    return *audioAvailable_;
 }
 
 // An effect whose whole sound has gone to the output plays only its trailing

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSoundEffect;
 
@@ -54,7 +55,9 @@ public:
     static QString fileName(Effect effect);
 
     // Without an audio device Qt reports a sound as playing forever, so then
-    // effects are skipped instead of waited for. Tests force it off.
+    // effects are skipped instead of waited for. Asked at the first effect:
+    // the question loads the audio back end, which the first window does not
+    // need to be shown. Tests force it off.
     void setAudioAvailable(bool available) { audioAvailable_ = available; }
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -62,10 +65,11 @@ private:
     void playFile(const QString& path, Effect effect);
     void endCurrent();
     void waitUntilHeard();
+    bool audioAvailable();
 
     QString wavFolder_;
     const bool& soundOn_;
-    bool audioAvailable_;
+    std::optional<bool> audioAvailable_;
     std::function<void()> beep_;
     SilencePaddedCopies paddedCopies_;
     std::unique_ptr<QSoundEffect> current_;
