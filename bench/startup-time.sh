@@ -16,9 +16,13 @@ for program in "$lumora" "$bare"; do
 done
 command -v xdotool >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq xdotool >/dev/null
 
-display=:91
-Xvfb $display -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of its own: Xvfb picks a free number and tells it.
+numberFile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
 xvfb=$!
+until [[ -s $numberFile ]]; do sleep 0.05; done
+display=:$(cat "$numberFile")
+rm -f "$numberFile"
 trap 'kill $xvfb 2>/dev/null' EXIT
 until DISPLAY=$display xdotool getmouselocation >/dev/null 2>&1; do sleep 0.05; done
 
@@ -37,11 +41,15 @@ cpu_ns() {
 measure() {
     local start end cpu peak app
     start=$(date +%s%N)
-    DISPLAY=$display "$1" >/dev/null 2>&1 &
+    DISPLAY=$display "$1" >/dev/null 2>"$errors" &
     app=$!
     # Poll briskly: xdotool's own --sync waits in half-second steps.
     until DISPLAY=$display xdotool search --onlyvisible --name "Идентификация" >/dev/null 2>&1; do
-        kill -0 $app 2>/dev/null || { echo "$1 ended before its window was mapped" >&2; return 1; }
+        kill -0 $app 2>/dev/null || {
+            echo "$1 ended before its window was mapped:" >&2
+            cat "$errors" >&2
+            return 1
+        }
         sleep 0.005
     done
     end=$(date +%s%N)
@@ -55,7 +63,8 @@ measure() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 results=$(mktemp)
-trap 'kill $xvfb 2>/dev/null; rm -f "$results"' EXIT
+errors=$(mktemp)
+trap 'kill $xvfb 2>/dev/null; rm -f "$results" "$errors"' EXIT
 figures=$(measure "$bare") # warm the disk cache for both
 figures=$(measure "$lumora")
 for ((i = 1; i <= pairs; i++)); do
@@ -63,7 +72,11 @@ for ((i = 1; i <= pairs; i++)); do
     for program in "${order[@]}"; do
         name=lumora
         [[ $program == "$bare" ]] && name=bare
-        figures=$(measure "$program")
+        # A loaded X server now and then refuses a connection: try again.
+        for attempt in 1 2 3; do
+            figures=$(measure "$program") && break
+            ((attempt < 3)) || exit 1
+        done
         echo "$name $figures" | tee -a "$results"
     done
 done
