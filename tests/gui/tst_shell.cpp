@@ -362,17 +362,21 @@ private slots:
 
     void aMissingFileEndsStartUpWithOneClearMessage_data()
     {
-        QTest::addColumn<QString>("missing");
-        QTest::newRow("user base") << "jpg/2_17.jpg";
-        QTest::newRow("catalogue") << "jpg/14_15.jpg";
-        QTest::newRow("menu picture") << "jpg/main/3_1.jpg";
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("named"); // the first one start-up needs
+        QTest::newRow("user base") << QStringList{"jpg/2_17.jpg"} << "2_17.jpg";
+        QTest::newRow("catalogue") << QStringList{"jpg/14_15.jpg"} << "14_15.jpg";
+        QTest::newRow("menu picture") << QStringList{"jpg/main/3_1.jpg"} << "3_1.jpg";
+        QTest::newRow("picture and catalogue") << QStringList{"jpg/14_15.jpg", "jpg/main/3_1.jpg"} << "3_1.jpg";
     }
 
     void aMissingFileEndsStartUpWithOneClearMessage()
     {
-        QFETCH(QString, missing);
-        QFile::remove(kit->data.path(missing));
-        if (missing != "jpg/2_17.jpg")
+        QFETCH(QStringList, missing);
+        QFETCH(QString, named);
+        for (const QString& file : missing)
+            QFile::remove(kit->data.path(file));
+        if (named != "2_17.jpg")
             kit->answerNextModal([](QDialog& dialog) {
                 auto& window = static_cast<IdentificationWindow&>(dialog);
                 child<QLineEdit>(&window, "Текст1")->setText("admin");
@@ -389,7 +393,7 @@ private slots:
         QCOMPARE(runStartUp(kit->state, *kit->context, [&] { return loopRan = true, 0; }), 1);
         QVERIFY(!loopRan);
         QCOMPARE(kit->modalsShown.last(), QString("startFailure"));
-        QVERIFY2(message.contains(QFileInfo(missing).fileName()), qPrintable(message));
+        QVERIFY2(message.contains(named), qPrintable(message));
     }
 
     void aDamagedUserCountIsReportedAtTheFirstOk()
