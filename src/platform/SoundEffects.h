@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SilencePaddedCopies.h"
+#include "platform/SoundModule.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -10,8 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QSoundEffect;
 
 enum class Effect {
     Exit,
@@ -55,9 +54,9 @@ public:
     static QString fileName(Effect effect);
 
     // Without an audio device Qt reports a sound as playing forever, so then
-    // effects are skipped instead of waited for. Asked at the first effect:
-    // the question loads the audio back end, which the first window does not
-    // need to be shown. Tests force it off.
+    // effects are skipped instead of waited for. Asked at the first effect,
+    // which loads the audio back end: the first window does not wait for it.
+    // Tests force it off.
     void setAudioAvailable(bool available) { audioAvailable_ = available; }
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -72,7 +71,8 @@ private:
     std::optional<bool> audioAvailable_;
     std::function<void()> beep_;
     SilencePaddedCopies paddedCopies_;
-    std::unique_ptr<QSoundEffect> current_;
+    SoundModule module_;
+    std::unique_ptr<LoadedSoundEffect> current_;
     bool currentLoops_ = false;
     int currentSoundMs_ = 0; // how long its sound lasts, silence not counted
     QElapsedTimer currentClock_;
