@@ -2,12 +2,9 @@
 
 #include "core/common/DataPath.h"
 
-#include <QAudioDevice>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
 
@@ -37,7 +34,6 @@ SoundEffects::SoundEffects(QString wavFolder, const bool& soundOn, QObject* pare
     : QObject(parent)
     , wavFolder_(std::move(wavFolder))
     , soundOn_(soundOn)
-    , audioAvailable_(!QMediaDevices::defaultAudioOutput().isNull())
     , paddedCopies_(kTrailingSilenceMs)
 {
 }
@@ -101,7 +97,7 @@ void SoundEffects::playFile(const QString& path, Effect effect)
             beep_();
         return;
     }
-    if (!audioAvailable_)
+    if (!audioAvailable())
         return;
     const Mode mode = modeOf(effect);
     QString source = path;
@@ -116,14 +112,21 @@ void SoundEffects::playFile(const QString& path, Effect effect)
             qWarning().noquote() << copy.failure().describe();
         }
     }
-    current_ = std::make_unique<QSoundEffect>();
-    current_->setSource(QUrl::fromLocalFile(source));
+    current_ = module_.newEffect();
+    if (!current_)
+        return;
     currentLoops_ = mode == Mode::Looping;
-    current_->setLoopCount(currentLoops_ ? QSoundEffect::Infinite : 1);
-    current_->play();
+    current_->play(QUrl::fromLocalFile(source), currentLoops_);
     currentClock_.start();
     if (mode == Mode::Sync)
         waitUntilHeard();
+}
+
+bool SoundEffects::audioAvailable()
+{
+    if (!audioAvailable_)
+        audioAvailable_ = module_.outputAvailable();
+    return *audioAvailable_;
 }
 
 // An effect whose whole sound has gone to the output plays only its trailing
@@ -139,12 +142,8 @@ void SoundEffects::endCurrent()
         current_.reset();
         return;
     }
-    QSoundEffect* finishing = current_.release();
-    finishing->setParent(this);
-    connect(finishing, &QSoundEffect::playingChanged, finishing, [finishing] {
-        if (!finishing->isPlaying())
-            finishing->deleteLater();
-    });
+    current_->finishAlone(this);
+    current_.reset();
 }
 
 // The copy is reported finished once its trailing silence has gone to the
@@ -156,22 +155,22 @@ void SoundEffects::waitUntilHeard()
 {
     constexpr int kLoadingMs = 3000;
     constexpr int kOutputStartMs = 1500;
-    QSoundEffect* effect = current_.get();
+    LoadedSoundEffect* effect = current_.get();
     QEventLoop loop;
-    connect(effect, &QSoundEffect::playingChanged, &loop, [&] {
-        if (!effect->isPlaying() && effect->status() != QSoundEffect::Loading)
-            loop.quit();
-    });
     QTimer bound;
     bound.setSingleShot(true);
     connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
     const int playingMs = currentSoundMs_ + paddedCopies_.silenceMilliseconds() + kOutputStartMs;
-    if (effect->status() == QSoundEffect::Loading) {
+    effect->onPlayingChanged(&loop, [&] {
+        if (!effect->isPlaying() && !effect->isLoading())
+            loop.quit();
+    });
+    if (effect->isLoading()) {
         bound.start(kLoadingMs);
-        connect(effect, &QSoundEffect::statusChanged, &loop, [&] {
-            if (effect->status() == QSoundEffect::Error)
+        effect->onStatusChanged(&loop, [&] {
+            if (effect->hasFailed())
                 loop.quit();
-            else if (effect->status() != QSoundEffect::Loading)
+            else if (!effect->isLoading())
                 bound.start(playingMs);
         });
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SilencePaddedCopies.h"
+#include "platform/SoundModule.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -9,8 +10,7 @@
 
 #include <functional>
 #include <memory>
-
-class QSoundEffect;
+#include <optional>
 
 enum class Effect {
     Exit,
@@ -54,7 +54,9 @@ public:
     static QString fileName(Effect effect);
 
     // Without an audio device Qt reports a sound as playing forever, so then
-    // effects are skipped instead of waited for. Tests force it off.
+    // effects are skipped instead of waited for. Asked at the first effect,
+    // which loads the audio back end: the first window does not wait for it.
+    // Tests force it off.
     void setAudioAvailable(bool available) { audioAvailable_ = available; }
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
@@ -62,13 +64,15 @@ private:
     void playFile(const QString& path, Effect effect);
     void endCurrent();
     void waitUntilHeard();
+    bool audioAvailable();
 
     QString wavFolder_;
     const bool& soundOn_;
-    bool audioAvailable_;
+    std::optional<bool> audioAvailable_;
     std::function<void()> beep_;
     SilencePaddedCopies paddedCopies_;
-    std::unique_ptr<QSoundEffect> current_;
+    SoundModule module_;
+    std::unique_ptr<LoadedSoundEffect> current_;
     bool currentLoops_ = false;
     int currentSoundMs_ = 0; // how long its sound lasts, silence not counted
     QElapsedTimer currentClock_;

@@ -1,7 +1,9 @@
 #include "core/common/DataPath.h"
 #include "core/common/SettingFile.h"
+#include "core/shell/StartUpSteps.h"
 #include "core/shell/ViewerInstall.h"
 #include "core/testing/TestCatalogue.h"
+#include "core/testing/TestingState.h"
 #include "support/TempDataFolder.h"
 
 #include <QDir>
@@ -167,4 +169,46 @@ TEST(ViewerInstall, AFolderThatCannotBeMadeIsReportedNotFatal)
     const QStringList problems = installViewer({blocked, blocked + "/ZorView", data.path("")});
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems[0].endsWith(blocked)) << problems[0].toStdString();
+}
+
+TEST(StartUpSteps, TidyingRemovesALeftOverTestAndInstallsTheViewers)
+{
+    TempDataFolder data;
+    data.writeLines("curr_test.ini", {"stale"});
+    data.writeLines("temp1.ini", {"stale"});
+    data.writeLines("zor_view2.exe", {"viewer"});
+    data.writeLines("htm_view.exe", {"html viewer"});
+    const QString parent = data.programFolder() + "/programs";
+    const QStringList log
+        = tidyDataFolder(DataRoot(data.programFolder()), {parent, parent + "/ZorView", data.path("").chopped(1)});
+    EXPECT_TRUE(log.isEmpty()) << log.join('\n').toStdString();
+    EXPECT_FALSE(data.exists("curr_test.ini"));
+    EXPECT_FALSE(data.exists("temp1.ini"));
+    EXPECT_TRUE(QFile::exists(parent + "/ZorView/htm_view.exe"));
+
+    // Without the viewers to copy the program goes on; the log says why.
+    QFile::remove(data.path("htm_view.exe"));
+    QFile::remove(parent + "/ZorView/htm_view.exe");
+    const QStringList missing
+        = tidyDataFolder(DataRoot(data.programFolder()), {parent, parent + "/ZorView", data.path("").chopped(1)});
+    ASSERT_EQ(missing.size(), 1);
+    EXPECT_TRUE(missing[0].contains("htm_view.exe")) << missing[0].toStdString();
+}
+
+TEST(StartUpSteps, AMissingCatalogueStopsADamagedOneIsKeptAndLogged)
+{
+    TempDataFolder data;
+    const DataRoot root(data.programFolder());
+    TestingState testing;
+    QStringList log;
+    const Status missing = loadTestCatalogue(root, testing, log);
+    ASSERT_FALSE(missing);
+    EXPECT_TRUE(missing.failure().message.startsWith("Не найден каталог тестов:\n"));
+    EXPECT_TRUE(missing.failure().message.endsWith("14_15.jpg")) << missing.failure().message.toStdString();
+
+    data.writeLines("jpg/14_15.jpg", {"Каталог тестов", "start", "тест 1", "Светофоры", "T01_96.jpg", "тест 2"});
+    ASSERT_TRUE(loadTestCatalogue(root, testing, log));
+    EXPECT_EQ(testing.catalogue.titles(), QStringList{"Светофоры"});
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("test catalogue is damaged: ")) << log[0].toStdString();
 }

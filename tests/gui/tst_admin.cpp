@@ -476,15 +476,7 @@ private slots:
     void theMainMenuOpensAdministrationAndItsSettings()
     {
         kit->state.user.firstName = kit->state.user.surname = "admin";
-        kit->data.writeStandardCatalogue();
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(Qt::darkBlue);
-        picture.save(kit->data.path("jpg/main/3_1.jpg"), "PNG");
-        // The menu installs the viewers into the user's data folder: keep it inside the test's own.
-        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(kit->data.path("home")));
-        const auto restoreDataHome = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         Navigator navigator(kit->state, *kit->context);
         navigator.attachMainMenu(&menu);
         menu.show();

@@ -354,6 +354,7 @@ private slots:
         QCOMPARE(code, 0);
         QVERIFY(menuShownAfterSplash);
         QCOMPARE(kit->state.testing.showErrorsMode, 3);
+        QCOMPARE(kit->state.testing.catalogue.titles().size(), 14);
         QVERIFY(!kit->data.exists("curr_test.ini"));
         QVERIFY(!kit->data.exists("temp1.ini"));
         QCOMPARE(kit->sounds->played().last(), Effect::Thanks);
@@ -361,17 +362,21 @@ private slots:
 
     void aMissingFileEndsStartUpWithOneClearMessage_data()
     {
-        QTest::addColumn<QString>("missing");
-        QTest::newRow("user base") << "jpg/2_17.jpg";
-        QTest::newRow("catalogue") << "jpg/14_15.jpg";
-        QTest::newRow("menu picture") << "jpg/main/3_1.jpg";
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("named"); // the first one start-up needs
+        QTest::newRow("user base") << QStringList{"jpg/2_17.jpg"} << "2_17.jpg";
+        QTest::newRow("catalogue") << QStringList{"jpg/14_15.jpg"} << "14_15.jpg";
+        QTest::newRow("menu picture") << QStringList{"jpg/main/3_1.jpg"} << "3_1.jpg";
+        QTest::newRow("picture and catalogue") << QStringList{"jpg/14_15.jpg", "jpg/main/3_1.jpg"} << "3_1.jpg";
     }
 
     void aMissingFileEndsStartUpWithOneClearMessage()
     {
-        QFETCH(QString, missing);
-        QFile::remove(kit->data.path(missing));
-        if (missing != "jpg/2_17.jpg")
+        QFETCH(QStringList, missing);
+        QFETCH(QString, named);
+        for (const QString& file : missing)
+            QFile::remove(kit->data.path(file));
+        if (named != "2_17.jpg")
             kit->answerNextModal([](QDialog& dialog) {
                 auto& window = static_cast<IdentificationWindow&>(dialog);
                 child<QLineEdit>(&window, "Текст1")->setText("admin");
@@ -388,7 +393,7 @@ private slots:
         QCOMPARE(runStartUp(kit->state, *kit->context, [&] { return loopRan = true, 0; }), 1);
         QVERIFY(!loopRan);
         QCOMPARE(kit->modalsShown.last(), QString("startFailure"));
-        QVERIFY2(message.contains(QFileInfo(missing).fileName()), qPrintable(message));
+        QVERIFY2(message.contains(named), qPrintable(message));
     }
 
     void aDamagedUserCountIsReportedAtTheFirstOk()
@@ -413,10 +418,9 @@ private slots:
     void administrationButtonFollowsTheSignedInUser()
     {
         kit->state.user.firstName = kit->state.user.surname = "admin";
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         Navigator navigator(kit->state, *kit->context);
         navigator.attachMainMenu(&menu);
-        QVERIFY(menu.loadFailure().isEmpty());
         menu.show();
         QVERIFY(child<SkinButton>(&menu, "btnBOSS")->isVisible());
 
@@ -451,7 +455,7 @@ private slots:
     void readerModesHideTheMenuAndBringItBackUsable()
     {
         kit->data.writeLines("soderjanie.txt", {"Курс", "Раздел 1. Станция", "1.1.Светофор"});
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         Navigator navigator(kit->state, *kit->context);
         navigator.attachMainMenu(&menu);
         menu.show();
@@ -481,7 +485,7 @@ private slots:
 
     void buttonsLightAndExplainThemselves()
     {
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         menu.show();
         QTest::mouseMove(child<SkinButton>(&menu, "btTESTS"));
         QVERIFY(child<SkinButton>(&menu, "btTESTS")->isLit());
@@ -499,7 +503,7 @@ private slots:
 
     void exitWaitsForItsSoundUnlessSoundIsOff()
     {
-        MainMenuWindow menu(*kit->context, kit->state);
+        MainMenuWindow menu(*kit->context, kit->state, {});
         QList<int> ends;
         kit->context->endProgram = [&](int code) { ends << code; };
         clickOn(child<SkinButton>(&menu, "btEXIT"));

@@ -1,10 +1,6 @@
 #include "gui/shell/MainMenuWindow.h"
 
-#include "core/common/DataFiles.h"
 #include "core/shell/AppState.h"
-#include "core/shell/ViewerInstall.h"
-#include "core/testing/StaleLiveFiles.h"
-#include "core/testing/TestCatalogue.h"
 #include "gui/common/PictureButton.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
@@ -17,7 +13,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -34,7 +29,7 @@ const QString kNeutral = QStringLiteral("Выбери режим работы, �
 
 } // namespace
 
-MainMenuWindow::MainMenuWindow(AppContext& context, AppState& state)
+MainMenuWindow::MainMenuWindow(AppContext& context, AppState& state, const QPixmap& picture)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
     , state_(state)
@@ -44,7 +39,9 @@ MainMenuWindow::MainMenuWindow(AppContext& context, AppState& state)
     setWindowTitle(QStringLiteral("Lumora"));
     setFixedSize(kWidth, kHeight);
     buildControls();
-    load();
+    pictureBox_->setPixmap(picture);
+    applyAdministratorRule();
+    frame_->centreOnScreen();
 }
 
 SkinButton* MainMenuWindow::addColumnButton(
@@ -135,39 +132,6 @@ void MainMenuWindow::buildControls()
     request(switchUserButton_, Effect::Open, &MainMenuWindow::switchUserRequested);
     request(helpButton_, Effect::Help, &MainMenuWindow::helpRequested);
     connect(exitButton_, &SkinButton::clicked, this, &MainMenuWindow::exitProgram);
-}
-
-void MainMenuWindow::load()
-{
-    for (const Failure& failure : removeStaleLiveFiles(context_.data()))
-        qWarning().noquote() << failure.describe();
-
-    ViewerInstallation viewer;
-    viewer.viewerFolder = platform::viewerFolder(&viewer.parentFolder);
-    viewer.dataFolder = context_.data().folder();
-    for (const QString& failure : installViewer(viewer))
-        qWarning().noquote() << "viewer installation:" << failure;
-
-    const QString menuPicture = context_.data().file(QStringLiteral("jpg\\main\\3_1.jpg"));
-    const QPixmap picture(menuPicture);
-    if (picture.isNull()) {
-        loadFailure_ = QStringLiteral("Не найдена картинка главного меню:\n%1").arg(menuPicture);
-        return;
-    }
-    pictureBox_->setPixmap(picture);
-
-    const QString cataloguePath = context_.data().file(datafiles::catalogue());
-    const auto catalogue = loadCatalogue(cataloguePath);
-    if (!catalogue) {
-        loadFailure_ = QStringLiteral("Не найден каталог тестов:\n%1").arg(cataloguePath);
-        return;
-    }
-    state_.testing.catalogue = catalogue->value;
-    if (catalogue->damage)
-        qWarning().noquote() << "test catalogue is damaged:" << catalogue->damage->describe();
-
-    applyAdministratorRule();
-    frame_->centreOnScreen();
 }
 
 void MainMenuWindow::applyAdministratorRule()

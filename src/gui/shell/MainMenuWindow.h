@@ -6,6 +6,7 @@
 class AppContext;
 class QCheckBox;
 class QLabel;
+class QPixmap;
 class SkinButton;
 class SkinSet;
 class SkinnedFrame;
@@ -16,11 +17,8 @@ struct AppState;
 class MainMenuWindow : public QWidget {
     Q_OBJECT
 public:
-    MainMenuWindow(AppContext& context, AppState& state);
-
-    // What the load step could not do without: the file and what it is for.
-    // Empty when the menu is ready to be shown.
-    const QString& loadFailure() const { return loadFailure_; }
+    // `picture` fills the menu's picture box; start-up loads it beforehand.
+    MainMenuWindow(AppContext& context, AppState& state, const QPixmap& picture);
 
     // Shows btnBOSS exactly to the administrator.
     void applyAdministratorRule();
@@ -43,7 +41,6 @@ protected:
 
 private:
     void buildControls();
-    void load();
     SkinButton* addColumnButton(
         const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint);
     void exitProgram();
@@ -52,7 +49,6 @@ private:
     AppState& state_;
     SkinnedFrame* frame_;
     SkinSet* skins_;
-    QString loadFailure_;
 
     SkinButton* readButton_;
     SkinButton* testsButton_;

@@ -1,8 +1,9 @@
 #include "gui/shell/StartUp.h"
 
 #include "core/common/DataFiles.h"
-#include "core/shell/AppState.h"
 #include "core/common/SettingFile.h"
+#include "core/shell/AppState.h"
+#include "core/shell/StartUpSteps.h"
 #include "core/users/UserBase.h"
 #include "gui/common/AppContext.h"
 #include "gui/common/ProgramIcon.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QtDebug>
 
 namespace {
@@ -28,6 +30,40 @@ int failToStart(AppContext& context, const QString& message)
     box.setObjectName(QStringLiteral("startFailure"));
     context.runModal(box);
     return 1;
+}
+
+void logWarnings(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        qWarning().noquote() << line;
+}
+
+ViewerInstallation viewerInstallation(const DataRoot& data)
+{
+    ViewerInstallation viewer;
+    viewer.viewerFolder = platform::viewerFolder(&viewer.parentFolder);
+    viewer.dataFolder = data.folder();
+    return viewer;
+}
+
+// What the main menu needs before it exists: the data folder tidied, the
+// test catalogue loaded and the menu's picture, which is handed over. The
+// failure is the one the program cannot start without.
+Result<QPixmap> prepareMainMenu(TestingState& testing, const DataRoot& data)
+{
+    logWarnings(tidyDataFolder(data, viewerInstallation(data)));
+
+    const QString picturePath = data.file(QStringLiteral("jpg\\main\\3_1.jpg"));
+    QPixmap picture(picturePath);
+    if (picture.isNull())
+        return Failure{QStringLiteral("Не найдена картинка главного меню:\n%1").arg(picturePath), {}};
+
+    QStringList catalogueLog;
+    const Status catalogue = loadTestCatalogue(data, testing, catalogueLog);
+    logWarnings(catalogueLog);
+    if (!catalogue)
+        return catalogue.failure();
+    return picture;
 }
 
 } // namespace
@@ -61,9 +97,10 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
     splash.show();
     splash.repaint();
 
-    MainMenuWindow menu(context, state);
-    if (!menu.loadFailure().isEmpty())
-        return failToStart(context, menu.loadFailure());
+    const Result<QPixmap> menuPicture = prepareMainMenu(state.testing, context.data());
+    if (!menuPicture)
+        return failToStart(context, menuPicture.failure().message);
+    MainMenuWindow menu(context, state, *menuPicture);
     Navigator navigator(state, context);
     navigator.attachMainMenu(&menu);
     QObject::connect(&splash, &SplashWindow::finished, &navigator, &Navigator::showMainMenu);
