@@ -116,35 +116,19 @@ class WindowManagerTest : public QObject {
 private slots:
     // Minimised with its own picture, then hidden by the program (a mode
     // opens) and shown again: it comes back on the screen, never minimised,
-    // and its hints no longer ask the window manager to map it iconic.
-    void aWindowShownAgainIsNeverMinimised()
+    // and its hints no longer ask the window manager to map it iconic —
+    // also when the window manager restored it (from the task bar) and the
+    // program heard of that before hiding it.
+    void aWindowShownAgainIsNeverMinimised_data()
     {
-        GuiTestKit kit;
-        QWidget window;
-        window.setFixedSize(400, 300);
-        auto* frame = new SkinnedFrame(&window, *kit.context);
-        frame->addCornerButtons();
-        SkinnedFrame::present(&window);
-        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 30000);
-
-        clickOn(frame->minimiseButton());
-        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Iconic"), 10000);
-        QCOMPARE(initialState(window), QStringLiteral("Iconic"));
-
-        window.hide();
-        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Withdrawn"), 10000);
-        SkinnedFrame::present(&window);
-        QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
-        QVERIFY(initialState(window) != QStringLiteral("Iconic"));
-        QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
-        QVERIFY(!window.isMinimized());
+        QTest::addColumn<bool>("restoredFirst");
+        QTest::newRow("hidden while minimised") << false;
+        QTest::newRow("restored by the window manager, then hidden") << true;
     }
 
-    // Minimised with its own picture, restored from the task bar (the program
-    // hears of it), then hidden and shown again: the hints the toolkit left
-    // asking for an iconic window must not bring it back minimised.
-    void aWindowRestoredByTheWindowManagerComesBackNormal()
+    void aWindowShownAgainIsNeverMinimised()
     {
+        QFETCH(bool, restoredFirst);
         GuiTestKit kit;
         QWidget window;
         window.setFixedSize(400, 300);
@@ -157,17 +141,21 @@ private slots:
             clickOn(frame->minimiseButton());
             QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Iconic"), 10000);
             QTRY_VERIFY_WITH_TIMEOUT(window.isMinimized(), 10000);
+            QCOMPARE(initialState(window), QStringLiteral("Iconic"));
+            if (restoredFirst) {
+                QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                 QString::number(window.winId())}),
+                    0);
+                QTRY_VERIFY_WITH_TIMEOUT(!window.isMinimized(), 10000);
+            }
 
-            QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.winId())}),
-                0);
-            QTRY_VERIFY_WITH_TIMEOUT(!window.isMinimized(), 10000);
             window.hide();
             QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Withdrawn"), 10000);
-
             SkinnedFrame::present(&window);
             QTRY_COMPARE_WITH_TIMEOUT(mappedState(window), QStringLiteral("Normal"), 10000);
             QVERIFY(initialState(window) != QStringLiteral("Iconic"));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
             QVERIFY(!window.isMinimized());
         }
     }
