@@ -49,6 +49,9 @@ public:
         thread_.join();
     }
 
+    // Writes that failed: the console then read files that did not move on.
+    int failedWrites() const { return failedWrites_; }
+
 private:
     void run()
     {
@@ -60,7 +63,8 @@ private:
                 const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Ученик %1").arg(i + 1),
                     QStringLiteral("Рельсовые цепи"), 20, question / 2, question == 20 ? 4 : 0};
                 QDir().mkpath(folders_[i] + QStringLiteral("data"));
-                writeLiveTestState(DataRoot(folders_[i]).file(datafiles::liveTestState()), header, question);
+                if (!writeLiveTestState(DataRoot(folders_[i]).file(datafiles::liveTestState()), header, question))
+                    ++failedWrites_;
                 std::this_thread::sleep_for(step);
             }
         }
@@ -68,6 +72,7 @@ private:
 
     QStringList folders_;
     std::atomic<bool> stop_{false};
+    std::atomic<int> failedWrites_{0};
     std::thread thread_;
 };
 
@@ -202,6 +207,10 @@ int main(int argc, char** argv)
         std::printf("%d hung: poll max %.1f ms, mean %.1f ms; tick max %.2f ms; timer lateness max %.2f ms\n",
             hungCount, hung.maxPollMs, hung.meanPollMs, hung.maxTickMs, hung.maxLateMs);
         console.close();
+        if (students.failedWrites() > 0) {
+            std::fprintf(stderr, "%d of the students' writes failed\n", students.failedWrites());
+            exitCode = 1;
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

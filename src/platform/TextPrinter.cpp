@@ -37,7 +37,7 @@ Status printText(const TextPrintout& printout)
 {
     const std::unique_ptr<QPrinter> printer = targetPrinter();
     if (!printer)
-        return Failure{QStringLiteral("Принтер не установлен. Установите принтер и повторите печать.")};
+        return Failure{QStringLiteral("Принтер не установлен. Установите принтер и повторите печать."), {}, 0};
     printer->setDocName(printout.title);
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setDuplex(QPrinter::DuplexNone);
@@ -45,7 +45,7 @@ Status printText(const TextPrintout& printout)
 
     QPainter painter;
     if (!painter.begin(printer.get()))
-        return Failure{QStringLiteral("Не удалось начать печать на принтере %1.").arg(printer->printerName())};
+        return Failure{QStringLiteral("Не удалось начать печать на принтере %1.").arg(printer->printerName()), {}, 0};
     QFont font(printout.fontFamily, printout.pointSize);
     font.setStyleHint(QFont::TypeWriter);
     painter.setFont(font);
@@ -61,7 +61,7 @@ Status printText(const TextPrintout& printout)
         baseline += metrics.lineSpacing();
     }
     if (!painter.end())
-        return Failure{QStringLiteral("Печать на принтере %1 не удалась.").arg(printer->printerName())};
+        return Failure{QStringLiteral("Печать на принтере %1 не удалась.").arg(printer->printerName()), {}, 0};
     return {};
 }
 
