@@ -2,7 +2,8 @@
 # Checks the Debian package built by cpack, as root.
 #   package-test.sh starts PACKAGE   unpacks it into a temporary root, runs its install
 #                                   script there, starts the installed program on Xvfb as a
-#                                   member of the lumora group and registers a student
+#                                   member of the lumora group, registers a student who
+#                                   takes a test by keys, and finds his mark stored
 #   package-test.sh upgrade PACKAGE  installs it with dpkg into a temporary root, changes the
 #                                   classroom's files, upgrades, and checks they were kept
 set -euo pipefail
@@ -104,6 +105,58 @@ register_student() {
     echo "a student of the lumora group stored his record in the user base"
 }
 
+# Waits until a shown window's title matches the pattern, then as long as a
+# student looks at a window before using it.
+wait_for_window() {
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && { sleep 0.6; return; }
+        sleep 0.1
+    done
+    cat "$work/lumora.log" >&2
+    fail "no window titled like '$1'"
+}
+
+# Whether the user base holds `grade` as a test's mark of the user named `name`.
+mark_stored() {
+    awk -v name="$2" -v grade="$3" '
+        { sub(/\r$/, "") }
+        previous == "first" { inside = ($0 == name) }
+        inside && previous ~ /^test[0-9]+$/ && $0 == grade { found = 1 }
+        { previous = $0 }
+        END { exit !found }' "$1"
+}
+
+# The registered student takes the first test of the catalogue with the
+# keyboard alone and leaves the result: the mark lands in the user base.
+take_test_by_keys() {
+    local root=$1 data=$1/opt/lumora/data max grade question
+    wait_for_window '^Lumora$'
+    xdotool key --delay 300 Tab Return  # "Тесты", the button after "Учиться"
+    wait_for_window '^Выбор теста $'
+    xdotool key --delay 300 Down Return # the first test, then "Пройти тест"
+    sleep 1.5
+    xdotool key Return                  # the introduction's OK
+    wait_for_window 'Вопрос № 1$'
+    max=$(tr -d '\r ' <"$data/curr_test.ini" | sed -n '/^max$/{n;p;}')
+    [ -n "$max" ] || fail "the runner wrote no question count"
+    for question in $(seq "$max"); do
+        wait_for_window "Вопрос № $question\$"
+        xdotool key 1
+        sleep 0.2
+        xdotool key Return
+    done
+    wait_for_window '^Тест: '
+    grade=$(tr -d '\r ' <"$data/curr_test.ini" | sed -n '/^ocenka$/{n;p;}')
+    xdotool key Escape                  # the result's "Вернуться" stores the mark
+    for _ in $(seq 300); do
+        mark_stored "$data/jpg/2_17.jpg" Paket "$grade" && break
+        sleep 0.1
+    done
+    mark_stored "$data/jpg/2_17.jpg" Paket "$grade" \
+        || { cat "$work/lumora.log" >&2; fail "the mark $grade was not stored in the user base"; }
+    echo "the student answered $max questions by keys and his mark $grade was stored"
+}
+
 case $mode in
 starts)
     dpkg-deb -I "$package" | grep -E '^ Depends:.*libc6 \(>= [0-9.]+\).*libqt6widgets6 \(>= [0-9.]+\)' \
@@ -121,6 +174,7 @@ starts)
     [ -x "$root/opt/lumora/Tarlin" ] || fail "Tarlin is not installed"
     start_to_identification "$root"
     register_student "$root"
+    take_test_by_keys "$root"
     ;;
 upgrade)
     root=$work/root
