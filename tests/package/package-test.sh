@@ -116,6 +116,17 @@ wait_for_window() {
     fail "no window titled like '$1'"
 }
 
+# Waits until no shown window's title matches the pattern any more, then as
+# long as a student looks at the window that replaced it.
+wait_until_gone() {
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || { sleep 0.6; return; }
+        sleep 0.1
+    done
+    cat "$work/lumora.log" >&2
+    fail "the window titled like '$1' did not close"
+}
+
 # Whether the user base holds `grade` as a test's mark of the user named `name`.
 mark_stored() {
     awk -v name="$2" -v grade="$3" '
@@ -134,7 +145,7 @@ take_test_by_keys() {
     xdotool key --delay 300 Tab Return  # "Тесты", the button after "Учиться"
     wait_for_window '^Выбор теста $'
     xdotool key --delay 300 Down Return # the first test, then "Пройти тест"
-    sleep 1.5
+    wait_until_gone '^Выбор теста $'    # the introduction has replaced it
     xdotool key Return                  # the introduction's OK
     wait_for_window 'Вопрос № 1$'
     max=$(tr -d '\r ' <"$data/curr_test.ini" | sed -n '/^max$/{n;p;}')
