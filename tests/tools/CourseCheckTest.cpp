@@ -82,6 +82,20 @@ TEST(CourseCheck, SampleCoursePassesClean)
     EXPECT_EQ(run.exitCode, 0);
 }
 
+// A two-byte charset named in plain ASCII: the page's text decoded by it is
+// garbage, but the line is still that of the name.
+TEST(CourseCheck, APageNamingATwoByteCharsetIsReportedAtItsLine)
+{
+    DamagedCourse course;
+    const QString about = QStringLiteral("htm/about/about.htm");
+    course.writeLines(about, {u"<html><head>"_qs, u"<meta charset=\"utf-16\">"_qs, u"</head></html>"_qs});
+    course.expect(about, 2, u"страница в кодировке utf-16, а страницы курса пишутся в windows-1251"_qs);
+
+    const CheckRun run = runCheck(course.folder());
+    EXPECT_EQ(run.lines, course.expected());
+    EXPECT_EQ(run.exitCode, 1);
+}
+
 TEST(CourseCheck, NamesEveryFaultByFileAndLine)
 {
     DamagedCourse course;

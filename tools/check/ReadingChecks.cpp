@@ -38,11 +38,14 @@ bool looksLikeUtf8(const QByteArray& bytes)
     return !utf8.hasError();
 }
 
-void checkCharset(CourseFolder& course, const QString& page, const QByteArray& bytes, const QString& text)
+void checkCharset(CourseFolder& course, const QString& page, const QByteArray& bytes)
 {
     const QString charset = namedCharset(bytes);
     if (!charset.isEmpty() && !isCoursePageCharset(charset)) {
-        course.report(page, lineAt(text, text.indexOf(QStringLiteral("charset"), 0, Qt::CaseInsensitive)),
+        // Found where the name was found, in the bytes: the text decoded by a
+        // two-byte charset no longer holds it.
+        const QString named = QString::fromLatin1(bytes);
+        course.report(page, lineAt(named, named.indexOf(QStringLiteral("charset"), 0, Qt::CaseInsensitive)),
             QStringLiteral("страница в кодировке %1, а страницы курса пишутся в windows-1251").arg(charset));
     } else if (charset.isEmpty() && looksLikeUtf8(bytes)) {
         course.report(page, 0, QStringLiteral("страница записана в UTF-8, а читается как windows-1251"));
@@ -94,7 +97,7 @@ void checkPage(CourseFolder& course, const QString& page)
     }
     const QByteArray bytes = file.readAll();
     const QString text = decodePage(bytes);
-    checkCharset(course, page, bytes, text);
+    checkCharset(course, page, bytes);
     checkLinks(course, page, text);
 }
 
