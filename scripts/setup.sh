@@ -17,7 +17,7 @@ packages=(
     # printing through a CUPS scheduler with a PDF queue as the default printer (a test starts its own)
     cups printer-driver-cups-pdf cups-ipp-utils
     # the Debian package (dependencies computed by dpkg-shlibdeps) and its test, which drives the installed program on Xvfb
-    dpkg-dev x11-utils xdotool
+    dpkg-dev xdotool
 )
 
 missing=()

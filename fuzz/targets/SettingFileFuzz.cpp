@@ -12,9 +12,10 @@ LUMORA_FUZZ_TARGET(settingfile)
     const auto value = readSettingFile(path);
     Countdown countdown;
     countdown.start(readAnswerTimeSetting(path));
-    // Every limited countdown reaches its time-out within 99 minutes.
+    // Every limited countdown reaches its time-out within 9 minutes, the
+    // longest answer time a setting can give.
     bool timedOut = countdown.unlimited();
-    for (int second = 0; second < 99 * 60 + 1 && !timedOut; ++second)
+    for (int second = 0; second < 9 * 60 + 1 && !timedOut; ++second)
         timedOut = countdown.tick() == Countdown::Tick::TimeOut;
     fuzz::require(timedOut, "a limited countdown times out");
     if (!value || !*value)

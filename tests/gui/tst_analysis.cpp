@@ -223,6 +223,7 @@ private slots:
         // The poll that meets the hang leaves the window's thread free.
         window->useRemoteReads(reader, 300ms);
         window->refreshTick();
+        QVERIFY(window->reading());
         bool windowThreadRan = false;
         QTimer::singleShot(1, window, [&] { windowThreadRan = true; });
         QTRY_VERIFY_WITH_TIMEOUT(windowThreadRan, kPollWaitMs);

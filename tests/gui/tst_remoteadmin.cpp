@@ -340,16 +340,17 @@ private slots:
         window->open();
         QTRY_VERIFY_WITH_TIMEOUT(!window->working(), kAnswerWaitMs);
         QTest::keyClick(list(4), Qt::Key_Down);
+        QVERIFY(window->working());
         bool windowThreadRan = false;
         QTimer::singleShot(1, window, [&] { windowThreadRan = true; });
         QTRY_VERIFY_WITH_TIMEOUT(windowThreadRan, kAnswerWaitMs);
-        QVERIFY(window->working());
         QTRY_VERIFY_WITH_TIMEOUT(!window->working(), kAnswerWaitMs);
         QCOMPARE(status(), kUnreadable);
 
-        // Let the blocked read go: a writer opens the pipe and closes it.
-        const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
-        QVERIFY(writer >= 0);
+        // Let the blocked read go: a writer opens the pipe (once the reader
+        // has reached it) and closes it.
+        int writer = -1;
+        QTRY_VERIFY_WITH_TIMEOUT((writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK)) >= 0, kAnswerWaitMs);
         ::close(writer);
     }
 

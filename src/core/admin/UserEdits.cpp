@@ -7,11 +7,6 @@
 
 namespace {
 
-bool isAdministrator(const UserRecord& record)
-{
-    return administrator::isNamed(record.first, record.second);
-}
-
 Failure selectedUserGone(const QString& path)
 {
     return {QStringLiteral("Выбранного пользователя изменила или удалила другая программа; ничего не записано. "
@@ -99,7 +94,7 @@ Status clearAllUsers(const UserBaseFile& file)
 {
     return changeUserBase(file, QStringLiteral("Пользователи не удалены"), [&](UserBase& base) -> Status {
         for (int index = 1; index <= base.count(); ++index) {
-            if (isAdministrator(base.record(index))) {
+            if (const UserRecord& record = base.record(index); administrator::isNamed(record.first, record.second)) {
                 base.setRecords({base.record(index), UserRecord{}});
                 return {};
             }

@@ -3,7 +3,6 @@
 #include "core/common/Cp1251.h"
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
-#include "core/common/FileReason.h"
 #include "core/common/LineFile.h"
 
 #include <QDir>

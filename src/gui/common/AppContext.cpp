@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
@@ -22,3 +23,12 @@ AppContext::AppContext(CommonState& commonState, SoundEffects& soundEffects)
 }
 
 AppContext::~AppContext() = default;
+
+int AppContext::showModal(QDialog& dialog)
+{
+    const QPointer<QWidget> asking = QApplication::activeWindow();
+    const int result = runModal(dialog);
+    if (asking && asking->isVisible())
+        asking->activateWindow();
+    return result;
+}

@@ -27,8 +27,13 @@ public:
     DataRoot data() const { return DataRoot(common.programFolder); }
     const QString& skinFolder() const { return common.skinFolder; }
 
-    // Runs a modal window to its end and returns its result. Tests replace it
-    // to answer the window as a user would, without a nested event loop.
+    // Runs a modal window to its end and returns its result; the window that
+    // was active gets the keyboard back, whatever the window manager makes of
+    // a window without a parent going away.
+    int showModal(QDialog& dialog);
+
+    // How showModal runs the window. Tests replace it to answer the window as
+    // a user would, without a nested event loop.
     std::function<int(QDialog&)> runModal;
 
     // Ends the program at once, closing every window without its closing

@@ -123,25 +123,11 @@ ConfirmationWindow::ConfirmationWindow(AppContext& context)
     (new WindowKeys(this))->setEnterButtons({cmd2});
 }
 
-namespace {
-
-// The window that asked gets the keyboard back, whatever the window manager
-// makes of a window without a parent going away.
-void runAndGiveKeyboardBack(AppContext& context, MessageWindow& window)
-{
-    const QPointer<QWidget> asking = QApplication::activeWindow();
-    context.runModal(window);
-    if (asking && asking->isVisible())
-        asking->activateWindow();
-}
-
-} // namespace
-
 void showWarning(AppContext& context, const QString& message)
 {
     WarningWindow window(context);
     window.lab_info->setText(message);
-    runAndGiveKeyboardBack(context, window);
+    context.showModal(window);
 }
 
 bool askConfirmation(AppContext& context, const QString& question)
@@ -149,6 +135,6 @@ bool askConfirmation(AppContext& context, const QString& question)
     context.common.confirmAnswer = false;
     ConfirmationWindow window(context);
     window.m1->setText(question);
-    runAndGiveKeyboardBack(context, window);
+    context.showModal(window);
     return context.common.confirmAnswer;
 }

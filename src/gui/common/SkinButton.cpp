@@ -9,7 +9,8 @@
 namespace {
 
 const QSize kTextButtonMinimum(90, 28);
-const QColor kFocusColour(0xff, 0xd5, 0x4a);
+// The yellow of the status lines: a lit rim and the keyboard focus frame.
+const QColor kAccent(0xff, 0xd5, 0x4a);
 
 } // namespace
 
@@ -80,14 +81,14 @@ void SkinButton::paintEvent(QPaintEvent*)
         painter.drawPixmap(0, 0, bitmap_);
     } else {
         painter.fillRect(rect(), lit_ ? QColor(0x35, 0x50, 0x7a) : QColor(0x22, 0x38, 0x5a));
-        painter.setPen(QPen(lit_ ? QColor(0xff, 0xd5, 0x4a) : QColor(0x8a, 0xa0, 0xc0), 2));
+        painter.setPen(QPen(lit_ ? kAccent : QColor(0x8a, 0xa0, 0xc0), 2));
         painter.drawRect(rect().adjusted(1, 1, -1, -1));
         painter.setPen(lit_ ? Qt::white : QColor(0xe8, 0xee, 0xf8));
         painter.drawText(rect(), Qt::AlignCenter, caption_);
     }
     if (hasFocus()) {
         // The style's dotted frame is lost on the dark plates.
-        painter.setPen(QPen(kFocusColour, 2, Qt::DashLine));
+        painter.setPen(QPen(kAccent, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }

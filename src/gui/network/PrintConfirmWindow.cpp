@@ -44,5 +44,5 @@ bool confirmPrinting(AppContext& context)
 {
     PrintConfirmWindow window(context);
     setuplayout::centre(&window);
-    return context.runModal(window) == QDialog::Accepted;
+    return context.showModal(window) == QDialog::Accepted;
 }

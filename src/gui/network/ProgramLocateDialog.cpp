@@ -61,6 +61,6 @@ std::optional<QString> locateProgramFolder(const NetworkContext& context, int co
 {
     context.network.currentComputer = computer;
     ProgramLocateDialog dialog(context, computer);
-    context.app.runModal(dialog);
+    context.app.showModal(dialog);
     return programFolderOf(dialog.chosenPath());
 }

@@ -61,7 +61,7 @@ ResultsReportWindow::ResultsReportWindow(const NetworkContext& context)
 
     QPushButton* printButton
         = setuplayout::button(this, QStringLiteral("Комманда1"), QStringLiteral("Печать"), QRect(12, 444, 150, 40));
-    saveButton_ = setuplayout::button(
+    QPushButton* saveButton = setuplayout::button(
         this, QStringLiteral("btnHISTORYmemo"), QStringLiteral("Запомнить результаты теста"), QRect(170, 444, 210, 40));
     QPushButton* historyButton = setuplayout::button(
         this, QStringLiteral("HISTORYread"), QStringLiteral("Просмотр старых результатов"), QRect(388, 444, 222, 40));
@@ -69,7 +69,7 @@ ResultsReportWindow::ResultsReportWindow(const NetworkContext& context)
         = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Вернуться"), QRect(618, 444, 130, 40));
 
     connect(printButton, &QPushButton::clicked, this, &ResultsReportWindow::print);
-    connect(saveButton_, &QPushButton::clicked, this, &ResultsReportWindow::saveToHistory);
+    connect(saveButton, &QPushButton::clicked, this, &ResultsReportWindow::saveToHistory);
     connect(historyButton, &QPushButton::clicked, this, &ResultsReportWindow::viewHistory);
     connect(exportButton, &QPushButton::clicked, this, &ResultsReportWindow::exportForSpreadsheet);
     connect(returnButton, &QPushButton::clicked, this, [this] {
@@ -124,11 +124,9 @@ void ResultsReportWindow::print()
 void ResultsReportWindow::saveToHistory()
 {
     context_.app.sounds.play(Effect::Click);
-    saveButton_->setEnabled(false);
     const Status saved = resultshistory::append(context_.app.data().file(datafiles::resultsHistory()),
         resultshistory::block(report_, QDate::currentDate(), QLocale()));
     selectFirstLine();
-    saveButton_->setEnabled(true);
     if (!saved)
         showWarning(context_.app, saved.failure().describe());
 }

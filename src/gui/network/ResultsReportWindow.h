@@ -7,7 +7,6 @@
 
 class QLabel;
 class QListWidget;
-class QPushButton;
 
 // The class's results from the console's last poll: one line per computer
 // with a mark and the class figures. Prints them, saves them to the results
@@ -43,5 +42,4 @@ private:
     QLabel* average_;
     QLabel* quality_;
     QLabel* absolute_;
-    QPushButton* saveButton_;
 };

@@ -28,7 +28,7 @@ int failToStart(AppContext& context, const QString& message)
     QMessageBox box(
         QMessageBox::Critical, QStringLiteral("Lumora"), message + QStringLiteral("\n\nПрограмма будет закрыта."));
     box.setObjectName(QStringLiteral("startFailure"));
-    context.runModal(box);
+    context.showModal(box);
     return 1;
 }
 
@@ -85,7 +85,7 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
 
     {
         IdentificationWindow identification(context, state.user);
-        context.runModal(identification);
+        context.showModal(identification);
         if (identification.cancelledAtStartUp())
             return 0;
         identification.closeStep();

@@ -91,7 +91,7 @@ RunnerWindow::RunnerWindow(const TestingContext& context, ShowPause showPause)
     auto* keys = new WindowKeys(this);
     keys->setEnterButtons({answerButton_});
     keys->setKeyAction(Qt::Key_Escape, [this] { close(); }); // the close box, with its question
-    for (int number = 1; number <= 5; ++number)
+    for (int number = 1; number <= static_cast<int>(frames_.answers.size()); ++number)
         keys->setKeyAction(Qt::Key_0 + number, [this, number] { chooseByKey(number); });
     QList<QWidget*> order(frames_.answers.begin(), frames_.answers.end());
     keys->setTabOrder(order << answerButton_ << pauseButton_);

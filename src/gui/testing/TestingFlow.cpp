@@ -72,7 +72,7 @@ void TestingFlow::startRun()
 void TestingFlow::runPause(const QString& pausesLeftText)
 {
     PauseWindow pause(context_.app, pausesLeftText);
-    context_.app.runModal(pause);
+    context_.app.showModal(pause);
 }
 
 void TestingFlow::showResult()
