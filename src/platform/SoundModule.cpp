@@ -1,5 +1,7 @@
 #include "platform/SoundModule.h"
 
+#include "platform/soundmodule/SoundModuleExports.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLibrary>
@@ -96,9 +98,9 @@ bool SoundModule::load()
     if (tried_)
         return newEffect_ != nullptr;
     tried_ = true;
-    QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/lumora-sound"));
-    outputAvailable_ = reinterpret_cast<bool (*)()>(module.resolve("lumoraAudioOutputAvailable"));
-    newEffect_ = reinterpret_cast<QObject* (*)()>(module.resolve("lumoraNewSoundEffect"));
+    QLibrary module(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(soundmodule::kFileName));
+    outputAvailable_ = reinterpret_cast<soundmodule::OutputAvailable>(module.resolve(soundmodule::kOutputAvailable));
+    newEffect_ = reinterpret_cast<soundmodule::NewSoundEffect>(module.resolve(soundmodule::kNewSoundEffect));
     if (!outputAvailable_ || !newEffect_) {
         qWarning().noquote() << "no sound effects:" << module.errorString();
         newEffect_ = nullptr;
