@@ -3,17 +3,20 @@
 
 #include "core/testing/AnswerLog.h"
 #include "core/testing/TestCatalogue.h"
+#include "gui/common/MessageWindows.h"
 #include "gui/common/SkinButton.h"
 #include "gui/shell/SplashWindow.h"
 #include "gui/shell/StartUp.h"
 #include "gui/testing/RunnerWindow.h"
 #include "gui/testing/TestingFlow.h"
+#include "gui/users/IdentificationWindow.h"
 #include "support/GuiTestKit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleHints>
 #include <QToolTip>
@@ -26,21 +29,6 @@ QStringList record(const QString& first, const QString& second, const QString& p
     QStringList lines{"first", first, "second", second, "pass", pass, "zak", ""};
     for (int slot = 1; slot <= 20; ++slot)
         lines << QStringLiteral("test%1").arg(slot) << "";
-    return lines;
-}
-
-QStringList signalsBank(int questions)
-{
-    QStringList lines{"Банк вопросов", "start", "name", "Светофоры", "time", "0"};
-    for (int i = 1; i <= questions; ++i) {
-        lines << "temaname" << QStringLiteral("Тема %1").arg(i) << "vop" << QStringLiteral("Вопрос %1?").arg(i);
-        for (int answer = 1; answer <= 5; ++answer)
-            lines << QStringLiteral("otv%1").arg(answer)
-                  << (answer == 1 ? QStringLiteral("1верно %1").arg(i) : QStringLiteral("0неверно %1").arg(answer));
-        lines << "ris"
-              << "";
-    }
-    lines << "end";
     return lines;
 }
 
@@ -76,6 +64,21 @@ QString toolTipOf(QWidget* control)
     return QToolTip::text();
 }
 
+// A repeat of a key held down, as the platform sends it: marked as such, or,
+// as an X server read late does, a release and a press stamped alike.
+void sendRepeat(
+    QWidget* receiver, int key, Qt::KeyboardModifiers modifiers, const QString& text, bool marked, quint64 stamp)
+{
+    if (!marked) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        release.setTimestamp(stamp);
+        QApplication::sendEvent(receiver, &release);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text, marked);
+    press.setTimestamp(stamp);
+    QApplication::sendEvent(receiver, &press);
+}
+
 Qt::Key digit(int number)
 {
     return Qt::Key(Qt::Key_0 + number);
@@ -102,11 +105,30 @@ class KeyboardTest : public QObject {
 
 private:
     std::unique_ptr<GuiTestKit> kit;
+    std::unique_ptr<TestingFlow> flow;
 
     TestingState& testing() { return kit->state.testing; }
     int rightAnswer() { return testing().bank.asked(testing().run.questionNumber - 1).rightAnswer; }
     int wrongAnswer() { return rightAnswer() % 5 + 1; }
     int questionOnScreen() { return testing().run.questionNumber; }
+
+    // The first question of "Светофоры", its window holding the keyboard.
+    RunnerWindow* startRun()
+    {
+        const auto catalogue = loadCatalogue(kit->data.path("jpg/14_15.jpg"));
+        if (!catalogue)
+            return nullptr;
+        testing().catalogue = catalogue->value;
+        flow = std::make_unique<TestingFlow>(kit->testing());
+        QWidget* choice = flow->openTestChoice();
+        auto* list = child<QComboBox>(choice, "coMBO1");
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        clickOn(child<SkinButton>(choice, "btnOK"));
+        clickOn(child<SkinButton>(shown("frmFullTest"), "cmdSTART"));
+        auto* runner = qobject_cast<RunnerWindow*>(shown("fullTST"));
+        return runner && focusReaches("fullTST") ? runner : nullptr;
+    }
 
     AnswerLog answerLogFile() const
     {
@@ -125,7 +147,7 @@ private slots:
         base << record("Иван", "Петров", "1111") << record("", "", "");
         kit->data.writeLines("jpg/2_17.jpg", base);
         kit->data.writeStandardCatalogue();
-        kit->data.writeLines("jpg/T01_97.jpg", signalsBank(3));
+        kit->data.writeSignalsBank(3);
         kit->data.writeLines("jpg/14_16.jpg", {" 1 "});
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
@@ -134,6 +156,7 @@ private slots:
 
     void cleanup()
     {
+        flow.reset();
         qDeleteAll(QApplication::topLevelWidgets());
         kit.reset();
     }
@@ -169,65 +192,136 @@ private slots:
 
     // However it comes, a key press gives one answer, as a click does: the
     // same sound and the same live files; a key held down never answers the
-    // questions that follow.
+    // questions that follow, whether the platform marks its repeats or sends
+    // them as plain releases and presses.
     void oneKeyPressAnswersOnce_data()
     {
         QTest::addColumn<int>("key"); // 0: a click on the answer button
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("click") << 0 << Qt::KeyboardModifiers();
-        QTest::newRow("Enter held") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-        QTest::newRow("keypad Enter held") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addColumn<bool>("repeatsMarked");
+        QTest::newRow("click") << 0 << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Enter held") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("keypad Enter held") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+        QTest::newRow("Enter held, repeats unmarked") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false;
     }
 
     void oneKeyPressAnswersOnce()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        kit->data.writeLines("jpg/T01_97.jpg", signalsBank(5));
-        const auto catalogue = loadCatalogue(kit->data.path("jpg/14_15.jpg"));
-        QVERIFY(catalogue);
-        testing().catalogue = catalogue->value;
-        TestingFlow flow(kit->testing());
-        QWidget* choice = flow.openTestChoice();
-        auto* list = child<QComboBox>(choice, "coMBO1");
-        list->setCurrentIndex(1);
-        emit list->activated(1);
-        clickOn(child<SkinButton>(choice, "btnOK"));
-        clickOn(child<SkinButton>(shown("frmFullTest"), "cmdSTART"));
-        auto* runner = qobject_cast<RunnerWindow*>(shown("fullTST"));
-        QVERIFY(runner && focusReaches("fullTST"));
+        QFETCH(bool, repeatsMarked);
+        kit->data.writeSignalsBank(5);
+        RunnerWindow* runner = startRun();
+        QVERIFY(runner);
         kit->gestureClock.hold();
         const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         kit->gestureClock.pass(interval);
+        // The platform's own stamps on the repeats, in milliseconds.
+        quint64 stamp = 1'000'000;
+        const auto holdDown = [&](int heldKey, Qt::KeyboardModifiers heldModifiers, const QString& text) {
+            QTest::keyPress(focused(), Qt::Key(heldKey), heldModifiers);
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                kit->gestureClock.pass(interval);
+                stamp += interval;
+                sendRepeat(focused(), heldKey, heldModifiers, text, repeatsMarked, stamp);
+            }
+            QTest::keyRelease(focused(), Qt::Key(heldKey), heldModifiers);
+        };
 
         // A digit held down chooses its answer once and gives none.
-        QTest::keyPress(focused(), digit(3));
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            kit->gestureClock.pass(interval);
-            QKeyEvent again(QEvent::KeyPress, digit(3), Qt::NoModifier, QStringLiteral("3"), true);
-            QApplication::sendEvent(focused(), &again);
-        }
-        QTest::keyRelease(focused(), digit(3));
+        holdDown(digit(3), Qt::NoModifier, QStringLiteral("3"));
         QVERIFY(child<QRadioButton>(runner, "OTVET(3)")->isChecked());
         QCOMPARE(questionOnScreen(), 1);
 
         kit->sounds->clearPlayed();
-        if (key == 0) {
+        if (key == 0)
             clickOn(child<SkinButton>(runner, "OKKEY"));
-        } else {
-            QTest::keyPress(focused(), Qt::Key(key), modifiers);
-            for (int repeat = 0; repeat < 3; ++repeat) {
-                kit->gestureClock.pass(interval);
-                QKeyEvent again(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"), true);
-                QApplication::sendEvent(focused(), &again);
-            }
-            QTest::keyRelease(focused(), Qt::Key(key), modifiers);
-        }
+        else
+            holdDown(key, modifiers, QStringLiteral("\r"));
         QCOMPARE(questionOnScreen(), 2);
         QCOMPARE(kit->sounds->played(), QList<Effect>{Effect::Click});
         QCOMPARE(answerLogFile().entry(1).otvUser, "3");
         QCOMPARE(answerLogFile().entry(2).otvUser, "0");
         QCOMPARE(kit->data.readLines("curr_test.ini").mid(8, 2), (QStringList{"curr", " 2 "}));
+    }
+
+    // The keys that act on the runner wait, as a click does, until the
+    // question has been on screen for the double-click interval.
+    void keysRightAfterAQuestionAppearsDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+        QTest::newRow("digit") << int(Qt::Key_3) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad digit") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+
+    void keysRightAfterAQuestionAppearsDoNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        RunnerWindow* runner = startRun();
+        QVERIFY(runner);
+        kit->gestureClock.hold();
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        kit->gestureClock.pass(interval);
+        auto* ok = child<SkinButton>(runner, "OKKEY");
+        clickOn(ok);
+        QCOMPARE(questionOnScreen(), 2);
+        ok->setFocus(); // Space presses it
+        auto* first = child<QRadioButton>(runner, "OTVET(1)");
+        const auto acted = [&] { return questionOnScreen() == 3 || !first->isChecked(); };
+
+        kit->gestureClock.pass(interval - 1);
+        press(Qt::Key(key), modifiers);
+        QVERIFY(!acted());
+        kit->gestureClock.pass(1);
+        press(Qt::Key(key), modifiers);
+        QVERIFY(acted());
+    }
+
+    // Typing into a text box answers nothing, so no letter is lost: those
+    // typed as the identification window appears, or just after a message
+    // window over it closes, all land in the box. Enter there still waits
+    // for the window to have been seen.
+    void lettersTypedAsAWindowAppearsLand()
+    {
+        kit->gestureClock.hold();
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        window.activateWindow();
+        QVERIFY(focusReaches("id_reader"));
+        auto* firstName = child<QLineEdit>(&window, "Текст1");
+        QCOMPARE(focused(), firstName);
+        type("Ивн");
+        press(Qt::Key_Left);
+        type("а");
+        press(Qt::Key_End);
+        type("!");
+        press(Qt::Key_Backspace);
+        press(Qt::Key_Return);
+        QCOMPARE(firstName->text(), "Иван");
+        QCOMPARE(focused(), firstName);
+
+        kit->gestureClock.pass(interval);
+        kit->answerNextModal([&](QDialog& warning) {
+            warning.show();
+            kit->gestureClock.pass(interval);
+            clickOn(child<SkinButton>(&warning, "cmd_EXIT"));
+            QVERIFY(warning.isHidden());
+        });
+        showWarning(*kit->context, QStringLiteral("Проверка"));
+        QVERIFY(focusReaches("id_reader"));
+        type("ы");
+        QCOMPARE(firstName->text(), "Иваны");
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), firstName);
+        kit->gestureClock.pass(interval);
+        press(Qt::Key_Return);
+        QCOMPARE(focused()->objectName(), "Текст2");
     }
 
     // Esc is the identification window's Отмена: at start-up it ends the

@@ -1,18 +1,27 @@
 // Windows under a real window manager: the test starts a virtual X display
 // and openbox in its own folder before the application connects to it, then
-// reads back from the X server what the window manager was told.
+// reads back from the X server what the window manager was told, and types
+// on it through XTest as a keyboard does, the X server's key repeat included.
 
+#include "core/testing/TestCatalogue.h"
+#include "gui/common/GestureGuard.h"
 #include "gui/common/PictureButton.h"
+#include "gui/common/SkinButton.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/testing/RunnerWindow.h"
+#include "gui/testing/TestingFlow.h"
 #include "support/GuiTestKit.h"
 
+#include <QComboBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,7 +63,7 @@ class ManagedDisplay {
 public:
     bool start(QString* problem)
     {
-        for (const char* program : {"Xvfb", "openbox", "xprop"}) {
+        for (const char* program : {"Xvfb", "openbox", "xprop", "xdotool"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) {
                 *problem = QStringLiteral("%1 is not installed (scripts/setup.sh installs it)").arg(program);
                 return false;
@@ -108,12 +117,75 @@ private:
     QProcess manager_;
 };
 
+// Busy processes beside the program while the object lives, as on a slow
+// classroom computer.
+class BusyMachine {
+public:
+    explicit BusyMachine(int processes)
+    {
+        for (int i = 0; i < processes; ++i) {
+            auto& process = busy_.emplace_back(std::make_unique<QProcess>());
+            process->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            process->waitForStarted();
+        }
+    }
+
+    ~BusyMachine()
+    {
+        for (auto& process : busy_) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> busy_;
+};
+
+// Gives the window the X server's keyboard focus, as a click on it would.
+bool activate(QWidget& window)
+{
+    const int exitCode = QProcess::execute(QStringLiteral("xdotool"),
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(window.winId())});
+    return exitCode == 0 && QTest::qWaitForWindowActive(&window, 10000);
+}
+
+// A key held down on the X server through XTest, as a finger does; the
+// server repeats it meanwhile.
+class KeyHold {
+public:
+    void start(const QString& key, int milliseconds)
+    {
+        xdotool_.start(QStringLiteral("xdotool"),
+            {QStringLiteral("keydown"), key, QStringLiteral("sleep"), QString::number(milliseconds / 1000.0),
+                QStringLiteral("keyup"), key});
+    }
+
+    // Waits for the key to be let go, the program reading its events meanwhile.
+    bool waitForRelease()
+    {
+        const bool ended = QTest::qWaitFor([this] { return xdotool_.state() == QProcess::NotRunning; }, 60000);
+        return ended && xdotool_.exitStatus() == QProcess::NormalExit && xdotool_.exitCode() == 0;
+    }
+
+private:
+    QProcess xdotool_;
+};
+
+// Long enough for a window that appeared to take presses.
+void letGestureIntervalPass()
+{
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
+}
+
 } // namespace
 
 class WindowManagerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { qDeleteAll(QApplication::topLevelWidgets()); }
+
     // Minimised with its own picture, then hidden by the program (a mode
     // opens) and shown again: it comes back on the screen, never minimised,
     // and its hints no longer ask the window manager to map it iconic —
@@ -143,10 +215,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window.isMinimized(), 10000);
             QCOMPARE(initialState(window), QStringLiteral("Iconic"));
             if (restoredFirst) {
-                QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
-                                 QString::number(window.winId())}),
-                    0);
+                QVERIFY(activate(window));
                 QTRY_VERIFY_WITH_TIMEOUT(!window.isMinimized(), 10000);
             }
 
@@ -157,6 +226,81 @@ private slots:
             QVERIFY(initialState(window) != QStringLiteral("Iconic"));
             QVERIFY(QTest::qWaitForWindowExposed(&window, 30000));
             QVERIFY(!window.isMinimized());
+        }
+    }
+
+    // A key held down acts once, on its press, also on a busy computer
+    // whose program reads the X server's repeats too late to see them as
+    // repeats: Enter held 2 s on a question answers that question alone;
+    // held on the pause window, it ends the pause and answers nothing.
+    void aHeldKeyActsOnce_data()
+    {
+        QTest::addColumn<bool>("onPause");
+        QTest::newRow("runner") << false;
+        QTest::newRow("pause window") << true;
+    }
+
+    void aHeldKeyActsOnce()
+    {
+        QFETCH(bool, onPause);
+        GuiTestKit kit;
+        kit.data.writeStandardCatalogue();
+        kit.data.writeSignalsBank(10);
+        const auto catalogue = loadCatalogue(kit.data.path(QStringLiteral("jpg/14_15.jpg")));
+        QVERIFY(catalogue);
+        kit.state.testing.catalogue = catalogue->value;
+        QElapsedTimer steady;
+        steady.start();
+        kit.context->gestures().setClock([&steady] { return steady.elapsed(); });
+        const auto questionOnScreen = [&kit] { return kit.state.testing.run.questionNumber; };
+
+        TestingFlow flow(kit.testing());
+        QWidget* choice = flow.openTestChoice();
+        auto* list = child<QComboBox>(choice, QStringLiteral("coMBO1"));
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        letGestureIntervalPass();
+        clickOn(child<SkinButton>(choice, QStringLiteral("btnOK")));
+        auto* intro = shownWindow<QWidget>(QStringLiteral("frmFullTest"));
+        QVERIFY(intro);
+        letGestureIntervalPass();
+        clickOn(child<SkinButton>(intro, QStringLiteral("cmdSTART")));
+        auto* runner = shownWindow<RunnerWindow>(QStringLiteral("fullTST"));
+        QVERIFY(runner && activate(*runner));
+        letGestureIntervalPass();
+
+        BusyMachine busy(3);
+        KeyHold hold;
+        bool pauseEndedByKey = true;
+        kit.context->runModal = [&](QDialog& pause) {
+            QTimer::singleShot(0, &pause, [&] {
+                if (activate(pause)) {
+                    letGestureIntervalPass();
+                    hold.start(QStringLiteral("Return"), 2000);
+                }
+            });
+            QTimer::singleShot(30000, &pause, [&] {
+                pauseEndedByKey = false;
+                pause.done(QDialog::Accepted);
+            });
+            return pause.exec();
+        };
+        // Not every repeat comes too late to be seen as one: a few holds.
+        const int holds = onPause ? 3 : 4; // three pauses at most
+        for (int round = 1; round <= holds; ++round) {
+            if (onPause) {
+                // A pause asked for comes with the answer.
+                clickOn(child<SkinButton>(runner, QStringLiteral("btnPAUSE")));
+                letGestureIntervalPass();
+                clickOn(child<SkinButton>(runner, QStringLiteral("OKKEY")));
+                QVERIFY(pauseEndedByKey);
+            } else {
+                hold.start(QStringLiteral("Return"), 2000);
+            }
+            QVERIFY(hold.waitForRelease());
+            QTest::qWait(500); // what the X server sent is read
+            QCOMPARE(questionOnScreen(), 1 + round);
+            letGestureIntervalPass();
         }
     }
 };

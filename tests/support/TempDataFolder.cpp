@@ -63,3 +63,19 @@ void TempDataFolder::writeStandardCatalogue() const
     }
     writeLines(QStringLiteral("jpg/14_15.jpg"), lines);
 }
+
+void TempDataFolder::writeSignalsBank(int questions) const
+{
+    QStringList lines{QStringLiteral("Банк вопросов"), QStringLiteral("start"), QStringLiteral("name"),
+        QStringLiteral("Светофоры"), QStringLiteral("time"), QStringLiteral("0")};
+    for (int i = 1; i <= questions; ++i) {
+        lines << QStringLiteral("temaname") << QStringLiteral("Тема %1").arg(i) << QStringLiteral("vop")
+              << QStringLiteral("Вопрос %1?").arg(i);
+        for (int answer = 1; answer <= 5; ++answer)
+            lines << QStringLiteral("otv%1").arg(answer)
+                  << (answer == 1 ? QStringLiteral("1верно %1").arg(i) : QStringLiteral("0неверно %1").arg(answer));
+        lines << QStringLiteral("ris") << QString();
+    }
+    lines << QStringLiteral("end");
+    writeLines(QStringLiteral("jpg/T01_97.jpg"), lines);
+}

@@ -24,6 +24,9 @@ public:
 
     // The catalogue of the 14 shipped tests.
     void writeStandardCatalogue() const;
+    // The bank of "Светофоры" with `questions` questions, each right with
+    // its first answer.
+    void writeSignalsBank(int questions) const;
 
 private:
     QTemporaryDir dir_;
