@@ -101,7 +101,9 @@ public:
     ImportResult read(const QStringList& lines);
 
 private:
-    void takeBlock(int line, const QString& block);
+    // A question's lines (comments left out) with their 1-based numbers.
+    using Block = QList<std::pair<int, QString>>;
+    void takeBlock(Block block);
 
     QString category_;
     ImportResult result_;
@@ -109,35 +111,37 @@ private:
 
 ImportResult GiftReader::read(const QStringList& lines)
 {
-    QString block;
-    int blockLine = 0;
+    Block block;
     for (qsizetype i = 0; i <= lines.size(); ++i) {
         const QString line = i < lines.size() ? lines[i] : QString();
         const QString trimmed = line.trimmed();
         if (trimmed.startsWith(u"//"))
             continue;
-        if (trimmed.isEmpty()) {
-            if (blockLine > 0)
-                takeBlock(blockLine, block);
+        if (!trimmed.isEmpty()) {
+            block.append({static_cast<int>(i) + 1, line});
+        } else if (!block.isEmpty()) {
+            takeBlock(block);
             block.clear();
-            blockLine = 0;
-            continue;
         }
-        if (blockLine == 0)
-            blockLine = static_cast<int>(i) + 1;
-        block += line + QLatin1Char('\n');
     }
     return result_;
 }
 
-void GiftReader::takeBlock(int line, const QString& block)
+void GiftReader::takeBlock(Block block)
 {
-    const auto skip = [this, line](const QString& reason) { result_.skipped.append({line, reason}); };
-    const QString trimmed = block.trimmed();
-    if (trimmed.startsWith(u"$CATEGORY:")) {
-        category_ = trimmed.mid(10).trimmed().section(u'/', -1, -1, QString::SectionSkipEmpty);
+    const int line = block.first().first;
+    if (const QString first = block.first().second.trimmed(); first.startsWith(u"$CATEGORY:")) {
+        category_ = first.mid(10).section(u'/', -1, -1, QString::SectionSkipEmpty).simplified();
+        block.removeFirst();
+        if (!block.isEmpty())
+            takeBlock(block);
         return;
     }
+    const auto skip = [this, line](const QString& reason) { result_.skipped.append({line, reason}); };
+    QString joined;
+    for (const auto& [number, source] : block)
+        joined += source + QLatin1Char('\n');
+    const QString trimmed = joined.trimmed();
     const Marked marked = unescape(trimmed);
     qsizetype start = 0;
     QString title;
