@@ -4,6 +4,7 @@
 
 #include "checks/Checks.h"
 #include "core/authoring/CourseDocument.h"
+#include "core/authoring/CoursePictures.h"
 #include "core/authoring/MarkSlots.h"
 #include "core/common/Cp1251.h"
 #include "core/common/LineFile.h"
@@ -289,6 +290,18 @@ TEST(CourseDocument, ANewTestIsWrittenAsBankAndCatalogueEntryThatTheCheckerPasse
     ASSERT_TRUE(course.save(TestFileChecker()).saved());
     EXPECT_TRUE(loadCatalogue(sample.path(u"jpg/14_15.jpg"_qs))->value.title[*slot].isEmpty());
     EXPECT_TRUE(QFile::exists(sample.path(u"jpg/T01_109.jpg"_qs))); // the bank stays: nothing is lost
+}
+
+TEST(CoursePictures, AreTheJpegFilesOfTheFolderAndANewOneGetsAFreeLatinName)
+{
+    SampleCourse sample;
+    const QStringList pictures = coursepictures::names(sample.folder());
+    EXPECT_TRUE(pictures.contains(u"vidimost"_qs));
+    EXPECT_FALSE(pictures.contains(u"T01_97"_qs)); // a bank under a ".jpg" name is no picture
+    EXPECT_FALSE(pictures.contains(u"14_15"_qs));
+    EXPECT_EQ(coursepictures::freeName(sample.folder(), u"/home/t/Схема стрелки (1).PNG"_qs), u"skhema_strelki_1"_qs);
+    EXPECT_EQ(coursepictures::freeName(sample.folder(), u"C:/pics/Vidimost.bmp"_qs), u"vidimost_2"_qs);
+    EXPECT_EQ(coursepictures::freeName(sample.folder(), u"«».png"_qs), u"ris"_qs);
 }
 
 TEST(MarkSlots, SayWhatBecomesOfMarksAndWhichTestsGetNoSlot)
