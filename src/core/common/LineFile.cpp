@@ -80,8 +80,13 @@ std::optional<QStringList> read(const QString& path, QString* error)
     const auto bytes = readBytes(path, error);
     if (!bytes)
         return std::nullopt;
+    return decodeLines(*bytes);
+}
+
+QStringList decodeLines(const QByteArray& bytes)
+{
     QStringList lines;
-    const QList<QByteArrayView> raw = splitLines(*bytes);
+    const QList<QByteArrayView> raw = splitLines(bytes);
     lines.reserve(raw.size());
     for (QByteArrayView line : raw)
         lines.append(cp1251::decode(line));

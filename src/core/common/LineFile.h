@@ -30,6 +30,9 @@ Status forEachLine(const QString& path, const std::function<bool(QByteArrayView 
 // The lines of `bytes` (still windows-1251), without their line ends.
 QList<QByteArrayView> splitLines(const QByteArray& bytes);
 
+// The lines of `bytes`, decoded.
+QStringList decodeLines(const QByteArray& bytes);
+
 QByteArray encode(const QStringList& lines);
 
 // Appends one encoded line and its CR LF.

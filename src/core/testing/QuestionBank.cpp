@@ -5,6 +5,7 @@
 #include "core/common/NumberForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QFileInfo>
 
@@ -29,6 +30,14 @@ int wholeNumber(const QString& value)
 // a test can hold, or a list that ended before its first question.
 class BankReader {
 public:
+    // A run's reading, or an editor's, which keeps every question.
+    enum class Purpose { Run, Layout };
+
+    explicit BankReader(Purpose purpose = Purpose::Run)
+        : purpose_(purpose)
+    {
+    }
+
     void take(QByteArrayView line);
 
     // True once no further line can change the outcome: reading may stop.
@@ -43,7 +52,12 @@ private:
     enum class Expect { Start, Key, Value };
 
     void store(QByteArrayView value);
+    // Why the pairs cannot be told apart, if they cannot.
+    std::optional<Failure> unpaired(const QString& path) const;
+    BankFile bankValues() const; // the file's values that are not questions'
+    BankFile layout() const;
 
+    Purpose purpose_;
     Expect expect_ = Expect::Start;
     int lineNumber_ = 0;
     QByteArray key_;
@@ -56,6 +70,8 @@ private:
     std::vector<FileQuestion> questions_{1}; // those read so far and the one being read
     bool listEnded_ = false;
     int listEndLine_ = 0;
+    int startLine_ = 0;
+    int endLine_ = 0;
     bool tooMany_ = false;
     bool decided_ = false;
 };
@@ -65,11 +81,14 @@ void BankReader::take(QByteArrayView line)
     ++lineNumber_;
     switch (expect_) {
     case Expect::Start:
-        if (line == "start")
+        if (line == "start") {
             expect_ = Expect::Key;
+            startLine_ = lineNumber_;
+        }
         break;
     case Expect::Key:
         if (line == "end") {
+            endLine_ = lineNumber_;
             decided_ = true;
             break;
         }
@@ -100,8 +119,12 @@ void BankReader::store(QByteArrayView value)
     if (listEnded_)
         return; // questions after the end of the list are never asked
     FileQuestion& question = questions_.back();
+    if (question.firstLine == 0)
+        question.firstLine = keyLine_;
+    question.lastLine = keyLine_ + 1;
     if (key_ == "temaname") {
         question.topic = cp1251::decode(value);
+        question.topicLine = keyLine_;
     } else if (key_ == "vop") {
         question.text = cp1251::decode(value);
         question.line = keyLine_;
@@ -114,6 +137,10 @@ void BankReader::store(QByteArrayView value)
     } else if (key_ == "ris") {
         question.picture = cp1251::decode(value);
         question.pictureLine = keyLine_;
+        if (purpose_ == Purpose::Layout) {
+            questions_.emplace_back();
+            return;
+        }
         // The list ends at the first question without a text.
         if (question.text.isEmpty()) {
             listEnded_ = true;
@@ -134,14 +161,11 @@ void BankReader::store(QByteArrayView value)
 
 Result<BankFile> BankReader::file(const QString& path) const
 {
+    if (const std::optional<Failure> broken = unpaired(path))
+        return *broken;
+    if (purpose_ == Purpose::Layout)
+        return layout();
     const QString fileName = QFileInfo(path).fileName();
-    if (expect_ == Expect::Start)
-        return Failure{QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName), path};
-    if (expect_ == Expect::Value) {
-        return Failure{
-            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.").arg(fileName).arg(keyLine_),
-            path, keyLine_};
-    }
     std::size_t count = 0;
     while (count < questions_.size() && !questions_[count].text.isEmpty())
         ++count;
@@ -153,14 +177,45 @@ Result<BankFile> BankReader::file(const QString& path) const
                            .arg(QuestionBank::kMaxQuestions),
             path, questions_.back().line};
     }
+    BankFile read = bankValues();
+    read.questions.assign(questions_.begin(), questions_.begin() + static_cast<std::ptrdiff_t>(count));
+    read.listEndLine = listEndLine_;
+    return read;
+}
+
+std::optional<Failure> BankReader::unpaired(const QString& path) const
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (expect_ == Expect::Start)
+        return Failure{QStringLiteral("В файле вопросов «%1» нет строки «start».").arg(fileName), path};
+    if (expect_ == Expect::Value) {
+        return Failure{
+            QStringLiteral("Файл вопросов «%1» оборван: у ключа в строке %2 нет значения.").arg(fileName).arg(keyLine_),
+            path, keyLine_};
+    }
+    return std::nullopt;
+}
+
+BankFile BankReader::bankValues() const
+{
     BankFile read;
     read.testName = testName_;
     read.nameLine = nameLine_;
     read.startSeconds = startSeconds_;
     read.timeText = timeText_;
     read.timeLine = timeLine_;
-    read.questions.assign(questions_.begin(), questions_.begin() + static_cast<std::ptrdiff_t>(count));
-    read.listEndLine = listEndLine_;
+    read.startLine = startLine_;
+    read.endLine = endLine_;
+    return read;
+}
+
+BankFile BankReader::layout() const
+{
+    BankFile read = bankValues();
+    read.questions = questions_;
+    const FileQuestion& last = read.questions.back();
+    if (last.pictureLine == 0 && last.line == 0)
+        read.questions.pop_back(); // pairs after the last question that make no question of their own
     return read;
 }
 
@@ -269,6 +324,30 @@ Result<BankFile> readBankFile(const QString& path)
     if (const Status opened = readLines(path, reader); !opened)
         return opened.failure();
     return reader.file(path);
+}
+
+namespace {
+
+Result<BankFile> readBytes(const QByteArray& bytes, const QString& path, BankReader reader)
+{
+    for (QByteArrayView line : linefile::splitLines(bytes)) {
+        reader.take(line);
+        if (reader.decided())
+            break;
+    }
+    return reader.file(path);
+}
+
+} // namespace
+
+Result<BankFile> readBankBytes(const QByteArray& bytes, const QString& path)
+{
+    return readBytes(bytes, path, BankReader());
+}
+
+Result<BankFile> readBankLayout(const QByteArray& bytes, const QString& path)
+{
+    return readBytes(bytes, path, BankReader(BankReader::Purpose::Layout));
 }
 
 Status loadQuestionBank(const QString& path, QuestionBank& bank, const UniformDraw& draw)

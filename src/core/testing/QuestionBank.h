@@ -45,6 +45,11 @@ struct FileQuestion {
     std::array<int, 5> answerLines{};
     int goodLine = 0;
     int pictureLine = 0;
+    int topicLine = 0;
+    // The lines its pairs span: the key of its first pair other than "name"
+    // and "time" to the value of its last ("ris" when it is closed).
+    int firstLine = 0;
+    int lastLine = 0;
 };
 
 // A bank file as a run reads it, before any shuffle: the questions of its
@@ -59,11 +64,24 @@ struct BankFile {
     // The "ris" line of a question without text, which ends the list: it and
     // every question after it are never asked. 0 = the list runs to the end.
     int listEndLine = 0;
+    int startLine = 0; // the "start" line
+    int endLine = 0;   // the "end" line, 0 = the file has none
 };
 
 // Reads a bank file as `loadQuestionBank` does and fails where it would,
 // naming the line; the questions are not checked for a right answer.
 Result<BankFile> readBankFile(const QString& path);
+
+// The same for a bank's content in memory (a file about to be written);
+// `path` names it in failures.
+Result<BankFile> readBankBytes(const QByteArray& bytes, const QString& path);
+
+// Every question of the content and the line of every pair, for an editor
+// that must keep each byte it does not change: unlike a run it goes on past
+// a question without text and past the run's limit, and takes a bank
+// without questions. Fails only where the pairs cannot be told apart: no
+// "start", or a key without its value.
+Result<BankFile> readBankLayout(const QByteArray& bytes, const QString& path);
 
 // Reads a bank file and shuffles the answers of every question. A bank that
 // cannot be used leaves `bank` empty and fails with a sentence for the user;

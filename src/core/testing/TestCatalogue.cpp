@@ -29,8 +29,13 @@ Result<Salvaged<TestCatalogue>> loadCatalogue(const QString& path)
     const auto lines = linefile::read(path, &error);
     if (!lines)
         return Failure{error, path};
+    return parseCatalogue(*lines, path);
+}
+
+Salvaged<TestCatalogue> parseCatalogue(const QStringList& lines, const QString& path)
+{
     Salvaged<TestCatalogue> read;
-    const qsizetype start = lines->indexOf(QStringLiteral("start"));
+    const qsizetype start = lines.indexOf(QStringLiteral("start"));
     if (start < 0) {
         read.damage = Failure{QStringLiteral("нет строки \"start\""), path};
         return read;
@@ -38,14 +43,14 @@ Result<Salvaged<TestCatalogue>> loadCatalogue(const QString& path)
     read.value.startLine = static_cast<int>(start) + 1;
     for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
         const qsizetype bankLine = start + 3 * k;
-        if (bankLine >= lines->size()) {
+        if (bankLine >= lines.size()) {
             read.damage = Failure{
                 QStringLiteral("файл кончается, не хватает записей с %1 по %2").arg(k).arg(TestCatalogue::kEntries),
-                path, static_cast<int>(lines->size())};
+                path, static_cast<int>(lines.size())};
             return read;
         }
-        read.value.title[k] = lines->at(bankLine - 1).trimmed();
-        read.value.bankFile[k] = lines->at(bankLine).trimmed();
+        read.value.title[k] = lines.at(bankLine - 1).trimmed();
+        read.value.bankFile[k] = lines.at(bankLine).trimmed();
     }
     return read;
 }

@@ -41,6 +41,9 @@ struct TestCatalogue {
 // damaged file keeps the groups it could read.
 Result<Salvaged<TestCatalogue>> loadCatalogue(const QString& path);
 
+// The same for the catalogue's lines (its file's content); `path` names it in failures.
+Salvaged<TestCatalogue> parseCatalogue(const QStringList& lines, const QString& path);
+
 // The 14 tests the testing windows know by their exact texts.
 struct KnownTest {
     const char16_t* title;

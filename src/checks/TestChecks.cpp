@@ -1,8 +1,9 @@
-#include "Checks.h"
-#include "CourseFolder.h"
+#include "checks/Checks.h"
+#include "checks/CourseFolder.h"
 
 #include "core/common/DataFiles.h"
 #include "core/common/DataPath.h"
+#include "core/common/LineFile.h"
 #include "core/testing/QuestionBank.h"
 #include "core/testing/TestCatalogue.h"
 
@@ -73,9 +74,23 @@ bool isWholeNumber(const QString& text)
     return whole.match(text).hasMatch();
 }
 
+Result<BankFile> readBank(const CourseFolder& course, const QString& bank)
+{
+    if (const std::optional<QByteArray> bytes = course.replacement(bank))
+        return readBankBytes(*bytes, course.path(bank));
+    return readBankFile(course.path(bank));
+}
+
+Result<Salvaged<TestCatalogue>> readCatalogue(const CourseFolder& course, const QString& catalogue)
+{
+    if (const std::optional<QByteArray> bytes = course.replacement(catalogue))
+        return parseCatalogue(linefile::decodeLines(*bytes), course.path(catalogue));
+    return loadCatalogue(course.path(catalogue));
+}
+
 void checkBank(CourseFolder& course, const QString& bank, const QString& catalogueTitle)
 {
-    const Result<BankFile> read = readBankFile(course.path(bank));
+    const Result<BankFile> read = readBank(course, bank);
     if (!read) {
         course.report(bank, read.failure().line, read.failure().message);
         return;
@@ -104,7 +119,7 @@ void checkBank(CourseFolder& course, const QString& bank, const QString& catalog
 void checkTests(CourseFolder& course)
 {
     const QString catalogueFile = datafiles::catalogue();
-    const auto load = loadCatalogue(course.path(catalogueFile));
+    const auto load = readCatalogue(course, catalogueFile);
     if (!load) {
         course.report(catalogueFile, 0, QStringLiteral("нет каталога тестов: %1").arg(load.failure().message));
         return;

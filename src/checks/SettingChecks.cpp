@@ -1,5 +1,5 @@
-#include "Checks.h"
-#include "CourseFolder.h"
+#include "checks/Checks.h"
+#include "checks/CourseFolder.h"
 
 #include "core/common/DataFiles.h"
 #include "core/common/SettingFile.h"

@@ -1,13 +1,15 @@
-#include "CourseFolder.h"
+#include "checks/CourseFolder.h"
 
 #include "core/common/DataPath.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-CourseFolder::CourseFolder(QString folder)
+CourseFolder::CourseFolder(QString folder, QMap<QString, QByteArray> replaced)
     : folder_(std::move(folder))
 {
+    for (auto file = replaced.cbegin(); file != replaced.cend(); ++file)
+        replaced_.insert(path(file.key()), file.value());
 }
 
 QString CourseFolder::path(const QString& tail) const
@@ -17,7 +19,15 @@ QString CourseFolder::path(const QString& tail) const
 
 bool CourseFolder::exists(const QString& tail) const
 {
-    return QFileInfo(path(tail)).isFile();
+    return replaced_.contains(path(tail)) || QFileInfo(path(tail)).isFile();
+}
+
+std::optional<QByteArray> CourseFolder::replacement(const QString& tail) const
+{
+    const auto found = replaced_.constFind(path(tail));
+    if (found == replaced_.cend())
+        return std::nullopt;
+    return *found;
 }
 
 void CourseFolder::report(const QString& tail, int line, const QString& message)
