@@ -134,7 +134,7 @@ private slots:
 
     void cleanup()
     {
-        qDeleteAll(QApplication::topLevelWidgets());
+        deleteAllWindows();
         kit.reset();
     }
 
