@@ -81,8 +81,11 @@ QString SoundEffects::fileName(Effect effect)
 
 void SoundEffects::play(Effect effect)
 {
-    if (!soundOn_ && effect != Effect::Thanks)
+    if (!soundOn_ && effect != Effect::Thanks) {
+        if (modeOf(effect) == Mode::Sync)
+            reportUnheard(QStringLiteral("the sound is switched off"));
         return;
+    }
     if (played_.size() == kPlayedKept)
         played_.removeFirst();
     played_.append(effect);
@@ -92,14 +95,19 @@ void SoundEffects::play(Effect effect)
 void SoundEffects::playFile(const QString& path, Effect effect)
 {
     endCurrent();
+    const Mode mode = modeOf(effect);
     if (!QFileInfo::exists(path)) {
+        if (mode == Mode::Sync)
+            reportUnheard(QStringLiteral("%1 is missing; the system beep sounds instead").arg(path));
         if (beep_)
             beep_();
         return;
     }
-    if (!audioAvailable())
+    if (!audioAvailable()) {
+        if (mode == Mode::Sync)
+            reportUnheard(QStringLiteral("there is no audio output"));
         return;
-    const Mode mode = modeOf(effect);
+    }
     QString source = path;
     currentSoundMs_ = 0;
     // A repeating effect keeps its own rhythm; it ends only by being cut off.
@@ -113,8 +121,11 @@ void SoundEffects::playFile(const QString& path, Effect effect)
         }
     }
     current_ = module_.newEffect();
-    if (!current_)
+    if (!current_) {
+        if (mode == Mode::Sync)
+            reportUnheard(QStringLiteral("the sound module is not loaded"));
         return;
+    }
     currentLoops_ = mode == Mode::Looping;
     current_->play(QUrl::fromLocalFile(source), currentLoops_);
     currentClock_.start();
@@ -122,11 +133,20 @@ void SoundEffects::playFile(const QString& path, Effect effect)
         waitUntilHeard();
 }
 
+// A sound server that was not there at the first sound (still starting on a
+// busy machine) may be there at the next: only an output found is kept.
 bool SoundEffects::audioAvailable()
 {
-    if (!audioAvailable_)
-        audioAvailable_ = module_.outputAvailable();
-    return *audioAvailable_;
+    if (forcedOff_)
+        return false;
+    if (!audioFound_)
+        audioFound_ = module_.outputAvailable();
+    return audioFound_;
+}
+
+void SoundEffects::reportUnheard(const QString& why)
+{
+    qWarning().noquote() << "the exit sound was not heard:" << why;
 }
 
 // An effect whose whole sound has gone to the output plays only its trailing
@@ -148,33 +168,59 @@ void SoundEffects::endCurrent()
 
 // The copy is reported finished once its trailing silence has gone to the
 // output, and by then the sound itself has been heard. The wait is bounded
-// only against an output that never reports the end, and its bound counts from
-// the moment the sound could start: on a busy machine loading the file and
-// opening the output can take longer than the sound itself.
+// only against an output that never reports the end, and its bound counts
+// from the moment the sound could start: on a busy machine loading the file
+// and opening the output can take longer than the sound itself, and a program
+// that gets the processor only now and then feeds the output slower than it
+// plays, so the sound can take several times its length to be heard.
 void SoundEffects::waitUntilHeard()
 {
     constexpr int kLoadingMs = 3000;
+    constexpr int kSlowOutputFactor = 5;
     constexpr int kOutputStartMs = 1500;
     LoadedSoundEffect* effect = current_.get();
+    const int copyMs = currentSoundMs_ + paddedCopies_.silenceMilliseconds();
+    const int playingMs = kSlowOutputFactor * copyMs + kOutputStartMs;
     QEventLoop loop;
     QTimer bound;
     bound.setSingleShot(true);
-    connect(&bound, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const int playingMs = currentSoundMs_ + paddedCopies_.silenceMilliseconds() + kOutputStartMs;
+    QElapsedTimer sinceReady;
+    QString unheard;
+    connect(&bound, &QTimer::timeout, &loop, [&] {
+        unheard = effect->isLoading() ? QStringLiteral("its file was still loading after %1 ms").arg(kLoadingMs)
+                                      : QStringLiteral("the output did not report its end within %1 ms").arg(playingMs);
+        loop.quit();
+    });
+    const auto startPlaying = [&] {
+        sinceReady.start();
+        bound.start(playingMs);
+    };
     effect->onPlayingChanged(&loop, [&] {
-        if (!effect->isPlaying() && !effect->isLoading())
-            loop.quit();
+        if (effect->isPlaying() || effect->isLoading())
+            return;
+        if (sinceReady.isValid() && sinceReady.elapsed() < currentSoundMs_)
+            unheard = QStringLiteral("the output stopped it after %1 of its %2 ms")
+                          .arg(sinceReady.elapsed())
+                          .arg(currentSoundMs_);
+        loop.quit();
     });
     if (effect->isLoading()) {
         bound.start(kLoadingMs);
         effect->onStatusChanged(&loop, [&] {
-            if (effect->hasFailed())
+            if (effect->hasFailed()) {
+                unheard = QStringLiteral("the output could not load it");
                 loop.quit();
-            else if (!effect->isLoading())
-                bound.start(playingMs);
+            } else if (!effect->isLoading()) {
+                startPlaying();
+            }
         });
+    } else if (effect->isPlaying()) {
+        startPlaying();
     } else {
-        bound.start(playingMs);
+        reportUnheard(QStringLiteral("the output did not start it"));
+        return;
     }
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!unheard.isEmpty())
+        reportUnheard(unheard);
 }

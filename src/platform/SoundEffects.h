@@ -10,7 +10,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 enum class Effect {
     Exit,
@@ -55,9 +54,9 @@ public:
 
     // Without an audio device Qt reports a sound as playing forever, so then
     // effects are skipped instead of waited for. Asked at the first effect,
-    // which loads the audio back end: the first window does not wait for it.
-    // Tests force it off.
-    void setAudioAvailable(bool available) { audioAvailable_ = available; }
+    // which loads the audio back end (the first window does not wait for it),
+    // and again at the next ones until an output is found. Tests force it off.
+    void setAudioAvailable(bool available) { forcedOff_ = !available; }
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 private:
@@ -65,10 +64,13 @@ private:
     void endCurrent();
     void waitUntilHeard();
     bool audioAvailable();
+    // Logs why the exit sound, which the program waits for, was not heard.
+    static void reportUnheard(const QString& why);
 
     QString wavFolder_;
     const bool& soundOn_;
-    std::optional<bool> audioAvailable_;
+    bool forcedOff_ = false;
+    bool audioFound_ = false;
     std::function<void()> beep_;
     SilencePaddedCopies paddedCopies_;
     SoundModule module_;

@@ -205,6 +205,53 @@ TEST(PictureZoom, StepsFloorAndToggle)
     EXPECT_FALSE(zoom.canZoomOut());
 }
 
+// A picture of 6000 x 3000 twips: after a step the window is 60 p + 100 wide
+// and 30 p + 505 high at p percent.
+TEST(PictureZoom, ZoomingStopsAtTheLargestStepTheRoomHolds)
+{
+    struct Case {
+        int roomWidth;
+        int roomHeight;
+        int largest;
+    };
+    const Case cases[] = {
+        {6100, 10000, 100}, // exactly 100 percent wide
+        {6000, 10000, 90},  // one twip short of 100
+        {10000, 3000, 80},  // the height binds
+        {1000, 1000, 30},   // not even the floor fits: it stays at the floor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.roomWidth << "x" << c.roomHeight);
+        PictureZoom zoom(6000, 3000);
+        zoom.fitWithin(c.roomWidth, c.roomHeight);
+        for (int press = 0; press < 100 && zoom.canZoomIn(); ++press)
+            zoom.zoomIn();
+        EXPECT_EQ(zoom.percent(), c.largest);
+        EXPECT_FALSE(zoom.canZoomIn());
+        zoom.zoomIn(); // a press that slipped through changes nothing
+        EXPECT_EQ(zoom.percent(), c.largest);
+        // The double click's full size is the largest that fits, and back.
+        zoom.toggle();
+        EXPECT_EQ(zoom.percent(), 30);
+        zoom.toggle();
+        EXPECT_EQ(zoom.percent(), c.largest);
+        EXPECT_FALSE(zoom.canZoomIn());
+    }
+}
+
+TEST(PictureZoom, AWindowLargerThanANewRoomComesDownToIt)
+{
+    PictureZoom zoom(6000, 3000);
+    for (int press = 0; press < 3; ++press)
+        zoom.zoomIn();
+    ASSERT_EQ(zoom.percent(), 80);
+    zoom.fitWithin(4000, 10000);
+    EXPECT_EQ(zoom.percent(), 60);
+    EXPECT_LE(zoom.layout().clientWidth, 4000);
+    EXPECT_TRUE(zoom.canZoomOut());
+    EXPECT_FALSE(zoom.canZoomIn());
+}
+
 TEST(PictureZoom, CaptionScrollsRoundIn40Steps)
 {
     const QString start = pictureCaptionText();

@@ -156,8 +156,12 @@ private slots:
 
     void cleanup()
     {
+<<<<<<< HEAD
         flow.reset();
         qDeleteAll(QApplication::topLevelWidgets());
+=======
+        deleteAllWindows();
+>>>>>>> viewer
         kit.reset();
     }
 

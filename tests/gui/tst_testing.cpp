@@ -4,6 +4,7 @@
 #include "core/testing/AnswerLog.h"
 #include "core/testing/TestCatalogue.h"
 #include "gui/common/SkinButton.h"
+#include "gui/common/SkinnedFrame.h"
 #include "gui/testing/BoardWindow.h"
 #include "gui/testing/ErrorReviewWindow.h"
 #include "gui/testing/PictureViewerWindow.h"
@@ -215,7 +216,7 @@ private slots:
     {
         flow.reset();
         menu.reset();
-        qDeleteAll(QApplication::topLevelWidgets());
+        deleteAllWindows();
         kit.reset();
     }
 
@@ -621,6 +622,53 @@ private slots:
         auto* refused = new PictureViewerWindow(*kit->context);
         refused->open("../2_17", nullptr);
         QCOMPARE(child<QLabel>(refused, "Image1")->size(), QSize(180, 100));
+    }
+
+    // A picture as large as the course's own (800 x 600) outgrows a
+    // classroom screen: zooming in stops where the window still fits, and
+    // the full size of a double click is no larger. The test also runs on
+    // an 800 x 600 screen.
+    void pictureViewerZoomsNoFurtherThanTheScreenHolds()
+    {
+        constexpr QSize natural(800, 600);
+        QImage plan(natural, QImage::Format_RGB32);
+        plan.fill(Qt::white);
+        QVERIFY(plan.save(kit->data.path("jpg/plan.jpg"), "PNG"));
+        const QRect screen = availableScreen();
+        const auto describe = [](const QRect& frame) {
+            return QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        };
+        QWidget owner;
+        owner.setFixedSize(613, 446);
+        SkinnedFrame::centreOnScreen(&owner);
+        auto* viewer = new PictureViewerWindow(*kit->context);
+        viewer->open("plan", &owner);
+        auto* zoomIn = child<QPushButton>(viewer, "comm2");
+        int presses = 0;
+        while (zoomIn->isEnabled() && presses < 40) {
+            clickOn(zoomIn);
+            ++presses;
+            QVERIFY2(screen.contains(viewer->frameGeometry()),
+                qPrintable(QString("press %1: %2").arg(presses).arg(describe(viewer->frameGeometry()))));
+        }
+        QVERIFY2(!zoomIn->isEnabled(), "zooming in never stopped");
+        // It stopped no earlier than it had to: one more step would not fit.
+        const QRect largest = viewer->frameGeometry();
+        QVERIFY2(largest.width() + natural.width() / 10 > screen.width()
+                || largest.height() + natural.height() / 10 > screen.height(),
+            qPrintable(describe(largest)));
+        const int largestPercent = viewer->zoomPercent();
+        QCOMPARE(largestPercent, 50 + 10 * presses);
+
+        auto* image = child<QLabel>(viewer, "Image1");
+        doubleClick(image); // to the full size, or down to 30 from there
+        if (viewer->zoomPercent() != 30)
+            doubleClick(image);
+        QCOMPARE(viewer->zoomPercent(), 30);
+        doubleClick(image);
+        QCOMPARE(viewer->zoomPercent(), qMin(100, largestPercent));
+        QVERIFY2(screen.contains(viewer->frameGeometry()), qPrintable(describe(viewer->frameGeometry())));
+        viewer->close();
     }
 
     void closingTheRunnerAsksAndAnAbandonedRunStoresNoMark()

@@ -8,11 +8,15 @@
 #include "gui/common/PictureButton.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinnedFrame.h"
+#include "gui/testing/PictureViewerWindow.h"
 #include "gui/testing/RunnerWindow.h"
 #include "gui/testing/TestingFlow.h"
 #include "support/GuiTestKit.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -45,8 +49,8 @@ QString windowProperty(const QWidget& window, const QString& name)
 // "Normal", "Iconic", or "Withdrawn" once the window is no longer mapped.
 QString mappedState(const QWidget& window)
 {
-    const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("window state: (\\w+)")).match(windowProperty(window, QStringLiteral("WM_STATE")));
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("window state: (\\w+)"))
+                                              .match(windowProperty(window, QStringLiteral("WM_STATE")));
     return match.hasMatch() ? match.captured(1) : QStringLiteral("Withdrawn");
 }
 
@@ -56,6 +60,70 @@ QString initialState(const QWidget& window)
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Initial state is (\\w+)"))
                                               .match(windowProperty(window, QStringLiteral("WM_HINTS")));
     return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The X windows a root property lists, as "0x..." ids.
+QStringList rootWindowList(const QString& name)
+{
+    const QString listed = output(QStringLiteral("xprop"), {QStringLiteral("-root"), name});
+    QStringList ids;
+    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("0x[0-9a-f]+")).globalMatch(listed))
+        ids.append(match.captured(0));
+    return ids;
+}
+
+QString idOf(const QWidget& window)
+{
+    return QStringLiteral("0x%1").arg(window.winId(), 0, 16);
+}
+
+// Whether the window manager stacks `upper` above `lower` (its list runs from
+// the bottom up).
+bool stackedAbove(const QWidget& upper, const QWidget& lower)
+{
+    const QStringList stacking = rootWindowList(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+    return stacking.indexOf(idOf(lower)) >= 0 && stacking.indexOf(idOf(upper)) > stacking.indexOf(idOf(lower));
+}
+
+QString activeWindowId()
+{
+    return rootWindowList(QStringLiteral("_NET_ACTIVE_WINDOW")).value(0);
+}
+
+// The window that has the X server's keyboard focus.
+QString focusedWindowId()
+{
+    return QStringLiteral("0x%1").arg(
+        output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed().toULongLong(), 0, 16);
+}
+
+// Counts the presses (keys and mouse buttons) a widget receives.
+class PressCounter : public QObject {
+public:
+    explicit PressCounter(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int keys = 0;
+    int clicks = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        keys += event->type() == QEvent::KeyPress;
+        clicks += event->type() == QEvent::MouseButtonPress;
+        return false;
+    }
+};
+
+// Sends a click of the first mouse button at a place on the screen.
+int clickAt(QPoint global)
+{
+    const int moved = QProcess::execute(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+            QString::number(global.y())});
+    return moved + QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 // A virtual X display with openbox managing it; both end with the object.
@@ -302,6 +370,64 @@ private slots:
             QCOMPARE(questionOnScreen(), 1 + round);
             letGestureIntervalPass();
         }
+    }
+
+    // The picture viewer beside the runner (a borderless window of the
+    // runner's size, centred) overlaps it on this screen. It opens above the
+    // runner without taking the keyboard, stays above when the runner is
+    // clicked or activated, and a click on its "уменьшить", over the runner,
+    // reaches it.
+    void thePictureStaysAboveItsOwnerWhichKeepsTheKeyboard()
+    {
+        GuiTestKit kit;
+        QImage plan(800, 600, QImage::Format_RGB32);
+        plan.fill(Qt::white);
+        QVERIFY(plan.save(kit.data.path(QStringLiteral("jpg/plan.jpg")), "PNG"));
+        QWidget runner;
+        runner.setFixedSize(613, 446);
+        new SkinnedFrame(&runner, *kit.context);
+        SkinnedFrame::centreOnScreen(&runner);
+        SkinnedFrame::present(&runner);
+        QVERIFY(QTest::qWaitForWindowActive(&runner, 30000));
+        auto* runnerPresses = new PressCounter(&runner);
+
+        QPointer<PictureViewerWindow> viewer = new PictureViewerWindow(*kit.context);
+        viewer->open(QStringLiteral("plan"), &runner);
+        auto* viewerPresses = new PressCounter(viewer);
+        QTRY_COMPARE_WITH_TIMEOUT(mappedState(*viewer), QStringLiteral("Normal"), 30000);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(*viewer, runner), 10000);
+        QVERIFY(viewer->frameGeometry().intersects(runner.frameGeometry()));
+        QCOMPARE(activeWindowId(), idOf(runner));
+        QCOMPARE(focusedWindowId(), idOf(runner));
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Down")}), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(runnerPresses->keys, 1, 10000);
+        QCOMPARE(viewerPresses->keys, 0);
+
+        // Clicked where the picture leaves it free, the runner comes to the
+        // front with the picture still above it.
+        const QPoint freeOfThePicture = runner.mapToGlobal(QPoint(40, runner.height() - 40));
+        QVERIFY(!viewer->frameGeometry().contains(freeOfThePicture));
+        QCOMPARE(clickAt(freeOfThePicture), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(runnerPresses->clicks, 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(*viewer, runner), 10000);
+        QVERIFY(activate(runner));
+        QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(*viewer, runner), 10000);
+        QCOMPARE(activeWindowId(), idOf(runner));
+
+        // Its zoom-out button lies over the runner; a click there reaches
+        // the picture, never the runner. (Openbox takes the first press on a
+        // window that is not active to itself; the second one reaches it.)
+        auto* zoomOut = viewer->findChild<QPushButton*>(QStringLiteral("comm1"));
+        const QPoint onZoomOut = zoomOut->mapToGlobal(zoomOut->rect().center());
+        QVERIFY(runner.frameGeometry().contains(onZoomOut));
+        for (int click = 0; click < 2 && viewer->zoomPercent() == 50; ++click) {
+            QCOMPARE(clickAt(onZoomOut), 0);
+            QTest::qWaitFor([&] { return viewer->zoomPercent() != 50; }, 3000);
+        }
+        QCOMPARE(viewer->zoomPercent(), 40);
+        QCOMPARE(runnerPresses->clicks, 1);
+        viewer->close();
     }
 };
 

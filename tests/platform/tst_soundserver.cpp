@@ -15,7 +15,11 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/types.h>
+
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <numeric>
@@ -84,6 +88,54 @@ QList<int> audibleStretches(const QByteArray& raw, int bridgeMs = 8)
     if (loudMs > 0)
         stretches.append(loudMs);
     return stretches;
+}
+
+// What a busy classroom computer does to a program now and then: it gets no
+// processor for longer than the sound output's buffer lasts. The process is
+// stopped for `stalledMs` after every `runMs` it runs, while the object lives.
+class Stalls : public QObject {
+public:
+    Stalls(qint64 pid, int runMs, int stalledMs)
+        : pid_(pid)
+        , runMs_(runMs)
+        , stalledMs_(stalledMs)
+    {
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, &Stalls::toggle);
+        timer_.start(runMs_);
+    }
+    ~Stalls() override { ::kill(static_cast<pid_t>(pid_), SIGCONT); }
+
+private:
+    void toggle()
+    {
+        stopped_ = !stopped_;
+        ::kill(static_cast<pid_t>(pid_), stopped_ ? SIGSTOP : SIGCONT);
+        timer_.start(stopped_ ? stalledMs_ : runMs_);
+    }
+
+    qint64 pid_;
+    int runMs_;
+    int stalledMs_;
+    bool stopped_ = false;
+    QTimer timer_;
+};
+
+// Run with this option and a folder of sounds, the test is a program that
+// plays the exit sound first of all, as the main menu does, prints how long
+// it waited and ends.
+constexpr char kPlayExitOption[] = "--play-exit";
+
+int playExitAndEnd(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    bool soundOn = true;
+    SoundEffects sounds(QString::fromLocal8Bit(argv[2]), soundOn);
+    QElapsedTimer clock;
+    clock.start();
+    sounds.play(Effect::Exit);
+    printf("%lld\n", static_cast<long long>(clock.elapsed()));
+    return 0;
 }
 
 } // namespace
@@ -184,6 +236,53 @@ private slots:
         }
     }
 
+    // The exit as the very first sound of a program on a busy machine: the
+    // sound module, the sound server's connection and the file all load at
+    // the exit itself, and the program gets no processor now and then for
+    // longer than the output's buffer lasts. Each exit is a program of its own
+    // (this test run as one), which ends as soon as the sound returns.
+    void anExitOnABusyMachineIsHeardWhole_data()
+    {
+        QTest::addColumn<int>("runMs");
+        QTest::addColumn<int>("stalledMs");
+        for (const auto& [run, stalled] : {std::pair{90, 200}, {150, 250}, {230, 180}, {60, 400}})
+            QTest::addRow("runs %d ms, stalls %d ms", run, stalled) << run << stalled;
+    }
+
+    void anExitOnABusyMachineIsHeardWhole()
+    {
+        QFETCH(int, runMs);
+        QFETCH(int, stalledMs);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const qint64 start = recordedBytes();
+        QElapsedTimer clock;
+        clock.start();
+        program.start(QCoreApplication::applicationFilePath(),
+            {QString::fromLatin1(kPlayExitOption), dir_.filePath(QStringLiteral("wav"))});
+        QVERIFY(program.waitForStarted());
+        {
+            Stalls stalls(program.processId(), runMs, stalledMs);
+            QVERIFY(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
+        }
+        const qint64 ran = clock.elapsed();
+        QCOMPARE(program.exitCode(), 0);
+        const qint64 waited = program.readAllStandardOutput().trimmed().toLongLong();
+        QVERIFY(QTest::qWaitFor([&] { return recordedBytes() - start >= bytesOf(ran + 300); }, 10000));
+        const QList<int> heard = audibleStretches(recordingSince(start));
+        const int total = std::accumulate(heard.begin(), heard.end(), 0);
+        const QString what = QStringLiteral("waited %1 ms (the program ran %2 ms), heard %3 of %4 ms in %5 pieces")
+                                 .arg(waited)
+                                 .arg(ran)
+                                 .arg(total)
+                                 .arg(kExitMs)
+                                 .arg(heard.size());
+        qInfo().noquote() << what;
+        QVERIFY2(total >= kExitMs - 2, qPrintable(what));
+        // Heard once: the sound is not played again.
+        QVERIFY2(total <= kExitMs + 10, qPrintable(what));
+    }
+
     // The program ends right after the exit sound returns: here the service
     // goes away at that moment, which closes its stream as ending would. Each
     // exit is a new service, as each is the end of another run of the program.
@@ -244,5 +343,12 @@ private:
     QProcess recorder_;
 };
 
-QTEST_GUILESS_MAIN(SoundServerTest)
+int main(int argc, char* argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], kPlayExitOption) == 0)
+        return playExitAndEnd(argc, argv);
+    QCoreApplication application(argc, argv);
+    SoundServerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_soundserver.moc"

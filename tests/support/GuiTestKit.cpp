@@ -51,6 +51,16 @@ void clickOn(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
+void deleteAllWindows()
+{
+    QList<QWidget*> owners;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            owners.append(window);
+    }
+    qDeleteAll(owners);
+}
+
 void chooseNext(QComboBox* list)
 {
     QTest::keyClick(list, Qt::Key_Down);

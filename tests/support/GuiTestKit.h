@@ -84,6 +84,9 @@ private:
 // A left click in the middle of a widget.
 void clickOn(QWidget* widget);
 
+// Deletes every window; a window owned by another one goes with its owner.
+void deleteAllWindows();
+
 // Chooses the next entry of a list with the keyboard, as the user would.
 void chooseNext(QComboBox* list);
 

@@ -93,6 +93,12 @@ void SkinnedFrame::placeInsideScreen(QWidget* window, QPoint wanted)
     window->move(wanted);
 }
 
+QSize SkinnedFrame::roomInsideScreen(const QWidget* window)
+{
+    const QSize frame = window->frameGeometry().size() - window->size();
+    return availableArea(window).size() - frame;
+}
+
 bool SkinnedFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_ && event->type() == QEvent::Paint) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 class AppContext;
 class PictureButton;
@@ -37,6 +38,9 @@ public:
     // Moves `window` to `wanted` when it fits on the screen there, otherwise
     // the nearest place inside the screen's available area.
     static void placeInsideScreen(QWidget* window, QPoint wanted);
+    // The largest size `window` can take, its frame aside, and still fit in
+    // the screen's available area.
+    static QSize roomInsideScreen(const QWidget* window);
 
 signals:
     void closeClicked();

@@ -73,6 +73,11 @@ PictureViewerWindow::~PictureViewerWindow() = default;
 void PictureViewerWindow::open(const QString& pictureName, QWidget* owner)
 {
     pictureName_ = pictureName;
+    // A tool window of the window it belongs to: the window manager keeps it
+    // above that window, where the keyboard stays (a plain window cannot be
+    // marked as another one's).
+    if (owner && parentWidget() != owner->window())
+        setParent(owner->window(), (windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
     const QPixmap picture = loadPicture();
     zoom_ = std::make_unique<PictureZoom>(toTwips(picture.width()), toTwips(picture.height()));
     layOut();
@@ -94,6 +99,8 @@ QPixmap PictureViewerWindow::loadPicture() const
 
 void PictureViewerWindow::layOut()
 {
+    const QSize room = SkinnedFrame::roomInsideScreen(this);
+    zoom_->fitWithin(toTwips(room.width()), toTwips(room.height()));
     const PictureZoom::Layout l = zoom_->layout();
     picture_->setPixmap(loadPicture()); // read anew at every step, as the file may have changed
     picture_->setGeometry(twips(10), twips(10), twips(l.pictureWidth), twips(l.pictureHeight));
@@ -104,7 +111,8 @@ void PictureViewerWindow::layOut()
     zoomInButton_->setGeometry(twips(l.zoomInLeft), twips(l.buttonTop), twips(l.buttonWidth), twips(l.buttonHeight));
     zoomOutButton_->setEnabled(zoom_->canZoomOut());
     zoomInButton_->setEnabled(zoom_->canZoomIn());
-    // A window that grew keeps its close box and buttons on the screen.
+    // Zooming stops where the window fills the screen, so a window that grew
+    // fits: moved inside, it keeps its close box and buttons on the screen.
     if (isVisible())
         SkinnedFrame::placeInsideScreen(this, pos());
 }

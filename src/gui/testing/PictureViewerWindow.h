@@ -12,7 +12,8 @@ class QPushButton;
 class QTimer;
 
 // The picture of a test question in a small window of its own, zoomable in
-// steps of ten percent, with a caption that runs round.
+// steps of ten percent up to what the screen holds, with a caption that runs
+// round.
 class PictureViewerWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
     ~PictureViewerWindow() override;
 
     // Loads the question picture `pictureName` (from the data's jpg folder,
-    // without ".jpg") and shows the window beside `owner`, inside the screen.
+    // without ".jpg") and shows the window beside `owner`, inside the screen
+    // and above `owner`, whose keyboard it leaves alone.
     void open(const QString& pictureName, QWidget* owner);
 
     int zoomPercent() const { return zoom_ ? zoom_->percent() : 0; }
