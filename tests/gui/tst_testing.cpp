@@ -792,7 +792,13 @@ private slots:
         int steps = 0;
         kit->context->letTimePass = [&steps](std::chrono::milliseconds) { ++steps; };
         QString told;
-        kit->answerNextModal([&told](QDialog& dialog) { told = warningOf(dialog); });
+        bool wholeTextShown = false;
+        kit->answerNextModal([&](QDialog& dialog) {
+            auto* message = child<QLabel>(&dialog, "lab_info");
+            message->ensurePolished();
+            wholeTextShown = message->heightForWidth(message->width()) <= message->height();
+            told = warningOf(dialog);
+        });
         {
             ReadOnlyFolder readOnly(kit->data, "jpg");
             clickOn(child<SkinButton>(result, "cmdEXIT"));
@@ -802,6 +808,7 @@ private slots:
         QCOMPARE(kit->modalsShown, QStringList{"frmINFO"});
         QVERIFY2(told.startsWith("Результат не сохранён: в папку данных программы"), qPrintable(told));
         QVERIFY(told.contains("добавить её в группу lumora"));
+        QVERIFY(wholeTextShown);
         QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
         QVERIFY(!kit->data.exists("jpg/2_17.jpg.pending"));
         QVERIFY(!window("frmFULLtestEND"));
