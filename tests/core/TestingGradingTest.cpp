@@ -346,7 +346,7 @@ TEST(StoreTestMark, LeavingStoresTheMarkOnlyOnceARunBegan)
         user.surname = "Петров";
         user.scores.fill(" 3 ");
 
-        const Status stored = storeMarkOnLeaving(run, catalogue, user, data.path("jpg/2_17.jpg"));
+        const Result<Stored> stored = storeMarkOnLeaving(run, catalogue, user, data.path("jpg/2_17.jpg"));
         ASSERT_TRUE(stored.ok()) << c.name;
         EXPECT_EQ(user.scores[2], c.stored) << c.name;
         EXPECT_EQ(data.readLines("jpg/2_17.jpg")[2 + 8 + 2 * 2 - 1], c.stored) << c.name;

@@ -2,6 +2,7 @@
 #include "core/users/UserSession.h"
 #include "core/users/WriteBack.h"
 #include "support/QtPrinters.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDataFolder.h"
 #include "support/UserBaseLines.h"
 #include "support/UserBaseWriters.h"
@@ -114,6 +115,35 @@ TEST(UserBaseLock, EveryWriterGivesUpOnALockHeldTooLong)
         other.unlock();
         EXPECT_TRUE(writer.write({base.path(), waitingUpTo(50ms)}).ok()) << writer.name;
         EXPECT_FALSE(QFile::exists(base.lockPath())) << writer.name;
+    }
+}
+
+// Waiting would not help a user whom the system does not let write the data
+// folder: he is told at once what to do.
+TEST(UserBaseLock, EveryWriterIsToldAtOnceThatTheFolderMayNotBeWritten)
+{
+    for (const UserBaseWriter& writer : everyUserBaseWriter({2, "Лисицын", "Олег", "p"})) {
+        Base base;
+        const QByteArray before = base.bytes();
+        int busy = 0;
+        int steps = 0;
+        UserBaseLock lock = waitingUpTo(5s, [&] { ++busy; });
+        lock.pause = [&](std::chrono::milliseconds) { ++steps; };
+        Status written;
+        {
+            ReadOnlyFolder readOnly(base.data, "jpg");
+            written = writer.write({base.path(), lock});
+        }
+        EXPECT_EQ(busy, 0) << writer.name;
+        EXPECT_EQ(steps, 0) << writer.name;
+        ASSERT_FALSE(written.ok()) << writer.name;
+        EXPECT_TRUE(written.failure().message.contains(
+            QStringLiteral("в папку данных программы (%1) нельзя записывать").arg(base.data.path("jpg"))))
+            << written.failure().message.toStdString();
+        EXPECT_TRUE(written.failure().message.contains("группу lumora")) << writer.name;
+        EXPECT_EQ(base.bytes(), before) << writer.name;
+        EXPECT_EQ(QDir(base.data.path("jpg")).entryList({"2_17.jpg*"}, QDir::AllEntries), QStringList{"2_17.jpg"})
+            << writer.name;
     }
 }
 

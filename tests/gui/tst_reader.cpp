@@ -57,13 +57,6 @@ QTreeWidget* tree(QWidget* contents)
     return child<QTreeWidget>(contents, QStringLiteral("tv1"));
 }
 
-QString warningOf(QDialog& dialog)
-{
-    QString text = dialog.findChild<QLabel*>(QStringLiteral("lab_info"))->text();
-    dialog.accept();
-    return text;
-}
-
 void deleteClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -296,18 +289,50 @@ private slots:
         QVERIFY(skinButton(contents, "btnZaklad")->isVisible());
     }
 
-    void aBookmarkWaitsForAnotherWriterWithANotice()
+    void aBookmarkWaitsForABusyBaseAndIsNeverDropped_data()
     {
+        QTest::addColumn<int>("heldSteps"); // of 100 ms each
+        QTest::addColumn<bool>("keptForLater");
+        QTest::newRow("another program holds the base for 10 s") << 100 << false;
+        QTest::newRow("another program holds the base for 2 minutes") << 1200 << true;
+    }
+
+    void aBookmarkWaitsForABusyBaseAndIsNeverDropped()
+    {
+        QFETCH(int, heldSteps);
+        QFETCH(bool, keptForLater);
         ReaderWindow* window = openReaderOn(kSecond);
-        const OtherUserBaseWriter other(*kit, 2);
+        OtherUserBaseWriter other(*kit, heldSteps);
+        QString told;
+        kit->answerNextModal([&told](QDialog& dialog) { told = warningOf(dialog); });
         clickOn(button(window, "btnZaklad1"));
         QCOMPARE(other.noticeShown(), userBaseBusyText());
-        QCOMPARE(other.stepsWaited(), 2);
+        QCOMPARE(other.stepsWaited(), keptForLater ? 300 : heldSteps); // the notice shows for up to 30 s
         QVERIFY(!shownWindow<QLabel>(QStringLiteral("userBaseBusy")));
         QCOMPARE(kit->state.user.bookmark, kSecond);
+        QVERIFY(button(window, "btnZaklad2")->isEnabled());
+        const QStringList stored = userRecord("Иван", "Петров", kSecond, " 4 ").mid(0, 8);
+        if (!keptForLater) {
+            QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")).mid(2 + 48, 8), stored);
+            QVERIFY(kit->modalsShown.isEmpty());
+            return;
+        }
+        QCOMPARE(kit->modalsShown, QStringList{QStringLiteral("frmINFO")});
+        QVERIFY(told.contains(QStringLiteral("Закладка не потеряна")));
+        QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")), baseLines);
+        QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg.pending")),
+            (QStringList{"lumora-pending 1", "1", "Иван", "Петров", "zak", kSecond, "end"}));
+
+        // The other program done, the next bookmark stored takes this one along.
+        other.release();
+        clickOn(button(window, "btnNext"));
+        const QString next = kit->state.reader.currentPage;
+        QVERIFY(next != kSecond);
+        clickOn(button(window, "btnZaklad1"));
+        QCOMPARE(kit->state.user.bookmark, next);
         QCOMPARE(kit->data.readLines(QStringLiteral("jpg/2_17.jpg")).mid(2 + 48, 8),
-            userRecord("Иван", "Петров", kSecond, " 4 ").mid(0, 8));
-        QVERIFY(kit->modalsShown.isEmpty());
+            userRecord("Иван", "Петров", next, " 4 ").mid(0, 8));
+        QVERIFY(!kit->data.exists(QStringLiteral("jpg/2_17.jpg.pending")));
     }
 
     void aBookmarkThatCannotBeStoredIsReportedAndNothingLooksStored()

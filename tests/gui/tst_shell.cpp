@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -48,6 +49,14 @@ void typeInto(QLineEdit* box, const QString& text)
 {
     box->setFocus();
     typeKeys(box, text);
+}
+
+// Fills in the identification window's three boxes.
+void fillIn(QWidget* window, const QString& first, const QString& surname, const QString& password)
+{
+    child<QLineEdit>(window, "Текст1")->setText(first);
+    child<QLineEdit>(window, "Текст2")->setText(surname);
+    child<QLineEdit>(window, "Текст3")->setText(password);
 }
 
 void enterIn(QLineEdit* box)
@@ -273,6 +282,61 @@ private slots:
         QVERIFY(child<QLabel>(&window, "Метка4")->text().contains("нет свободной записи"));
         QVERIFY(kit->state.user.firstName.isEmpty());
         QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+    }
+
+    void aUserWhoMayNotWriteIsToldSoAtOnceWhenHeRegisters()
+    {
+        const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
+        int steps = 0;
+        kit->context->letTimePass = [&steps](std::chrono::milliseconds) { ++steps; };
+        IdentificationWindow window(*kit->context, kit->state.user);
+        window.show();
+        fillIn(&window, "Олег", "Лисицын", "777");
+        clickOn(child<SkinButton>(&window, "Комманда1"));
+        {
+            ReadOnlyFolder readOnly(kit->data, "jpg");
+            clickOn(child<SkinButton>(&window, "Комманда1"));
+        }
+        QCOMPARE(steps, 0);
+        auto* message = child<QLabel>(&window, "Метка4");
+        QVERIFY2(message->text().startsWith("Регистрация невозможна: в папку данных программы"),
+            qPrintable(message->text()));
+        QVERIFY(message->text().contains("добавить её в группу lumora"));
+        QVERIFY(message->heightForWidth(message->width()) <= message->height()); // the whole text shows
+        QVERIFY(window.isVisible());
+        QVERIFY(kit->state.user.firstName.isEmpty());
+        QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+    }
+
+    void startUpStoresWhatABusyBaseCouldNotTakeBefore()
+    {
+        kit->data.writeLines("jpg/2_17.jpg.pending", {"lumora-pending 1", "1", "Иван", "Петров", "1", "5", "end"});
+        kit->answerNextModal([](QDialog& dialog) { clickOn(child<SkinButton>(&dialog, "Комманда2")); });
+        QCOMPARE(runStartUp(kit->state, *kit->context, [] { return 7; }), 0);
+        QCOMPARE(kit->data.readLines("jpg/2_17.jpg").mid(2 + 48 + 8, 2), (QStringList{"test1", "5"}));
+        QVERIFY(!kit->data.exists("jpg/2_17.jpg.pending"));
+    }
+
+    void aSignInStoresWhatWaitsForTheStudentOrShowsIt()
+    {
+        kit->data.writeLines("jpg/2_17.jpg.pending", {"lumora-pending 1", "1", "Иван", "Петров", "1", "5", "end"});
+        const auto signInIvan = [this] {
+            IdentificationWindow window(*kit->context, kit->state.user);
+            fillIn(&window, "Иван", "Петров", "1111");
+            clickOn(child<SkinButton>(&window, "Комманда1"));
+            return window.isHidden();
+        };
+        {
+            QLockFile other(kit->data.path("jpg/2_17.jpg.lck"));
+            QVERIFY(other.lock());
+            QVERIFY(signInIvan());
+            QCOMPARE(kit->state.user.scores[1], QString("5")); // what he did last, though not stored yet
+            QCOMPARE(kit->data.readLines("jpg/2_17.jpg").mid(2 + 48 + 8, 2), (QStringList{"test1", "4"}));
+        }
+        QVERIFY(signInIvan());
+        QCOMPARE(kit->state.user.scores[1], QString("5"));
+        QCOMPARE(kit->data.readLines("jpg/2_17.jpg").mid(2 + 48 + 8, 2), (QStringList{"test1", "5"}));
+        QVERIFY(!kit->data.exists("jpg/2_17.jpg.pending"));
     }
 
     void remembersTheIdentityOnlyWhileTicked()

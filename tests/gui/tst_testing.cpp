@@ -12,6 +12,7 @@
 #include "gui/testing/TestingFlow.h"
 #include "gui/users/UserBaseWait.h"
 #include "support/GuiTestKit.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -141,14 +142,17 @@ private:
 
     TestingState& testing() { return kit->state.testing; }
 
-    QWidget* openChoiceOfSignals()
+    // The test choice with the catalogue's test `index` chosen (from 0).
+    QWidget* openChoiceOf(int index)
     {
         QWidget* choice = flow->openTestChoice();
         auto* list = child<QComboBox>(choice, "coMBO1");
-        list->setCurrentIndex(1);
-        emit list->activated(1);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
         return choice;
     }
+
+    QWidget* openChoiceOfSignals() { return openChoiceOf(1); }
 
     RunnerWindow* startRun(QWidget* choice)
     {
@@ -768,20 +772,94 @@ private slots:
         QVERIFY(menu->isVisible());
     }
 
-    void aMarkWaitsForAnotherWriterWithANotice()
+    // The result window of a finished run of "Светофоры".
+    QWidget* resultOfARun()
     {
-        QWidget* choice = openChoiceOfSignals();
-        RunnerWindow* runner = startRun(choice);
+        RunnerWindow* runner = startRun(openChoiceOfSignals());
+        for (int question = 1; question <= 3; ++question)
+            clickOn(child<SkinButton>(runner, "OKKEY"));
+        return window("frmFULLtestEND");
+    }
+
+    void aGradeWaitsForABusyBaseAndIsNeverDropped_data()
+    {
+        QTest::addColumn<int>("heldSteps"); // of 100 ms each
+        QTest::addColumn<bool>("keptForLater");
+        QTest::newRow("another program holds the base for 10 s") << 100 << false;
+        QTest::newRow("another program holds the base for 2 minutes") << 1200 << true;
+    }
+
+    void aGradeWaitsForABusyBaseAndIsNeverDropped()
+    {
+        QFETCH(int, heldSteps);
+        QFETCH(bool, keptForLater);
+        QWidget* result = resultOfARun();
+        QVERIFY(result);
+        const QString grade = QString::number(testing().run.grade);
+        OtherUserBaseWriter other(*kit, heldSteps);
+        QString told;
+        kit->answerNextModal([&told](QDialog& dialog) { told = warningOf(dialog); });
+        clickOn(child<SkinButton>(result, "cmdEXIT"));
+        settle();
+        QCOMPARE(other.noticeShown(), userBaseBusyText());
+        QCOMPARE(other.stepsWaited(), keptForLater ? 300 : heldSteps); // the notice shows for up to 30 s
+        QVERIFY(!shownWindow<QLabel>("userBaseBusy"));
+        QVERIFY(!window("frmFULLtestEND"));
+        QCOMPARE(kit->state.user.scores[2], grade);
+        if (!keptForLater) {
+            QVERIFY(kit->modalsShown.isEmpty());
+            QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", grade}));
+            QVERIFY(!kit->data.exists("jpg/2_17.jpg.pending"));
+            return;
+        }
+        QCOMPARE(kit->modalsShown, QStringList{"frmINFO"});
+        QVERIFY(told.contains("Ваш результат не потерян"));
+        QVERIFY(told.contains("будет записан в базу пользователей при первой возможности"));
+        QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "5"})); // as the other program left it
+        QCOMPARE(kit->data.readLines("jpg/2_17.jpg.pending"),
+            (QStringList{"lumora-pending 1", "1", "Иван", "Петров", "2", grade, "end"}));
+
+        // The other program done, the next mark stored takes the grade along.
+        other.release();
+        QStringList points = signalsBank();
+        points[3] = "Стрелки";
+        kit->data.writeLines("jpg/T01_98.jpg", points);
+        RunnerWindow* runner = startRun(openChoiceOf(2));
         kit->answerNextModal(confirm(true));
         runner->close();
-        const OtherUserBaseWriter other(*kit, 4);
         clickOn(child<SkinButton>(window("frmFullTest"), "cmdRETurn"));
-        QCOMPARE(other.noticeShown(), userBaseBusyText());
-        QCOMPARE(other.stepsWaited(), 4);
-        QVERIFY(!shownWindow<QLabel>("userBaseBusy"));
-        QCOMPARE(kit->modalsShown, QStringList{"frmSURE"});
-        QCOMPARE(userRecordLines().mid(10, 2), (QStringList{"test2", "0"})); // the abandoned test's mark
-        QVERIFY(choice->isVisible());
+        QVERIFY(!kit->data.exists("jpg/2_17.jpg.pending"));
+        QCOMPARE(userRecordLines().mid(10, 4), (QStringList{"test2", grade, "test3", "0"}));
+    }
+
+    void aStudentWhoMayNotWriteIsToldSoAtOnce()
+    {
+        QWidget* result = resultOfARun();
+        QVERIFY(result);
+        const QByteArray before = kit->data.readBytes("jpg/2_17.jpg");
+        int steps = 0;
+        kit->context->letTimePass = [&steps](std::chrono::milliseconds) { ++steps; };
+        QString told;
+        bool wholeTextShown = false;
+        kit->answerNextModal([&](QDialog& dialog) {
+            auto* message = child<QLabel>(&dialog, "lab_info");
+            message->ensurePolished();
+            wholeTextShown = message->heightForWidth(message->width()) <= message->height();
+            told = warningOf(dialog);
+        });
+        {
+            ReadOnlyFolder readOnly(kit->data, "jpg");
+            clickOn(child<SkinButton>(result, "cmdEXIT"));
+        }
+        settle();
+        QCOMPARE(steps, 0);
+        QCOMPARE(kit->modalsShown, QStringList{"frmINFO"});
+        QVERIFY2(told.startsWith("Результат не сохранён: в папку данных программы"), qPrintable(told));
+        QVERIFY(told.contains("добавить её в группу lumora"));
+        QVERIFY(wholeTextShown);
+        QCOMPARE(kit->data.readBytes("jpg/2_17.jpg"), before);
+        QVERIFY(!kit->data.exists("jpg/2_17.jpg.pending"));
+        QVERIFY(!window("frmFULLtestEND"));
     }
 
     void aLostUserIsToldTheMarkWasNotStored()

@@ -46,6 +46,13 @@ OtherUserBaseWriter::OtherUserBaseWriter(GuiTestKit& kit, int steps, std::functi
           };
 }
 
+QString warningOf(QDialog& dialog)
+{
+    QString text = dialog.findChild<QLabel*>(QStringLiteral("lab_info"))->text();
+    dialog.accept();
+    return text;
+}
+
 void clickOn(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());

@@ -74,12 +74,17 @@ public:
 
     int stepsWaited() const { return *stepsWaited_; }
     QString noticeShown() const { return *noticeShown_; }
+    // The other program is done before the program has waited `steps`.
+    void release() { lock_->unlock(); }
 
 private:
     std::shared_ptr<QLockFile> lock_;
     std::shared_ptr<int> stepsWaited_ = std::make_shared<int>(0);
     std::shared_ptr<QString> noticeShown_ = std::make_shared<QString>();
 };
+
+// The text of a warning window, which it closes.
+QString warningOf(QDialog& dialog);
 
 // A left click in the middle of a widget.
 void clickOn(QWidget* widget);

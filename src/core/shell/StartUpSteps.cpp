@@ -3,6 +3,7 @@
 #include "core/common/DataFiles.h"
 #include "core/testing/StaleLiveFiles.h"
 #include "core/testing/TestingState.h"
+#include "core/users/WriteBack.h"
 
 QStringList tidyDataFolder(const DataRoot& data, const ViewerInstallation& viewer)
 {
@@ -12,6 +13,12 @@ QStringList tidyDataFolder(const DataRoot& data, const ViewerInstallation& viewe
     for (const QString& failure : installViewer(viewer))
         log << QStringLiteral("viewer installation: %1").arg(failure);
     return log;
+}
+
+QStringList storeWaitingChanges(const DataRoot& data)
+{
+    const Status stored = storePendingChanges(data.file(datafiles::userBase()));
+    return stored ? QStringList() : QStringList{stored.failure().describe()};
 }
 
 Status loadTestCatalogue(const DataRoot& data, TestingState& testing, QStringList& log)

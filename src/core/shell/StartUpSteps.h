@@ -14,6 +14,10 @@ struct TestingState;
 // installed. Neither stops the program: each failure is one line for the log.
 QStringList tidyDataFolder(const DataRoot& data, const ViewerInstallation& viewer);
 
+// Stores the marks and bookmarks a busy user base could not take earlier, if
+// it is free now. The failure is one line for the log: they wait on.
+QStringList storeWaitingChanges(const DataRoot& data);
+
 // Reads the test catalogue into `testing`. A catalogue that cannot be read
 // stops the program: the failure's message says which file is missing. A
 // damaged one is kept as far as it reads and its damage added to `log`.

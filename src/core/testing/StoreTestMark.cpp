@@ -3,19 +3,27 @@
 #include "core/testing/TestCatalogue.h"
 #include "core/testing/TestingState.h"
 #include "core/users/UserSession.h"
-#include "core/users/WriteBack.h"
+
+namespace {
+
+// The score slots the run's grade went into.
+std::vector<int> takeGrade(const TestRun& run, const TestCatalogue& catalogue, UserSession& user)
+{
+    return catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
+}
+
+} // namespace
 
 Status storeTestMark(
     const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase)
 {
-    const std::vector<int> scoreSlots = catalogue.storeMark(run.testName, QString::number(run.grade), user.scores);
-    return writeBackScores(userBase, user, scoreSlots);
+    return writeBackScores(userBase, user, takeGrade(run, catalogue, user));
 }
 
-Status storeMarkOnLeaving(
+Result<Stored> storeMarkOnLeaving(
     const TestRun& run, const TestCatalogue& catalogue, UserSession& user, const UserBaseFile& userBase)
 {
     if (run.questionNumber == 0)
-        return {};
-    return storeTestMark(run, catalogue, user, userBase);
+        return Stored::InBase;
+    return storeScoresOrKeep(userBase, user, takeGrade(run, catalogue, user));
 }

@@ -7,7 +7,9 @@
 #include <QLockFile>
 
 #include <algorithm>
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -53,7 +55,7 @@ LocksHeldHere& locksHeldHere()
 // lock file is one a writer has just made, or the leftover of one killed.
 class LockFolder {
 public:
-    enum class Outcome { Taken, Busy, Unavailable };
+    enum class Outcome { Taken, Busy, Refused, Unavailable };
 
     explicit LockFolder(const QString& lockPath)
         : path_(lockPath + QStringLiteral(".d"))
@@ -64,25 +66,42 @@ public:
     LockFolder& operator=(const LockFolder&) = delete;
 
     // `lockFile` tells a folder left by a writer that was killed from one
-    // in use. Unavailable: the base's folder is gone; the lock file then
-    // fails to be taken and says why.
+    // in use. Refused: the system does not let this user make the folder (no
+    // right to write, a read-only disk). Unavailable: the base's folder is
+    // gone; the lock file then fails to be taken and says why.
     Outcome take(QLockFile& lockFile);
     void release();
     bool held() const { return held_; }
 
 private:
+    Outcome make();
+
     QString path_;
     bool held_ = false;
 };
+
+bool isRefusalOfTheSystem(const std::error_code& error)
+{
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted
+        || error == std::errc::read_only_file_system;
+}
+
+LockFolder::Outcome LockFolder::make()
+{
+    std::error_code error;
+    held_ = std::filesystem::create_directory(QFileInfo(path_).filesystemFilePath(), error);
+    if (held_)
+        return Outcome::Taken;
+    return isRefusalOfTheSystem(error) ? Outcome::Refused : Outcome::Busy;
+}
 
 LockFolder::Outcome LockFolder::take(QLockFile& lockFile)
 {
     // A writer creates the lock file a moment after the folder; a folder
     // older than this whose lock file is missing or stale was left behind.
     constexpr qint64 kLeftoverAfterSeconds = 3;
-    held_ = QDir().mkdir(path_);
-    if (held_)
-        return Outcome::Taken;
+    if (const Outcome made = make(); made != Outcome::Busy)
+        return made;
     const QFileInfo folder(path_);
     if (!QFileInfo(folder.path()).isDir())
         return Outcome::Unavailable;
@@ -92,11 +111,10 @@ LockFolder::Outcome LockFolder::take(QLockFile& lockFile)
         || !lockFile.tryLock(0))
         return Outcome::Busy;
     QDir().rmdir(path_);
-    held_ = QDir().mkdir(path_);
-    if (held_)
-        return Outcome::Taken;
-    lockFile.unlock();
-    return Outcome::Busy;
+    const Outcome made = make();
+    if (made != Outcome::Taken)
+        lockFile.unlock();
+    return made;
 }
 
 void LockFolder::release()
@@ -105,6 +123,8 @@ void LockFolder::release()
         QDir().rmdir(path_);
     held_ = false;
 }
+
+enum class LockOutcome { Held, Busy, Refused, NoLockFile, NoBase };
 
 // The lock beside the base, its folder and its lock file, held from `take`
 // until the object goes.
@@ -120,17 +140,18 @@ public:
     HeldLock(const HeldLock&) = delete;
     HeldLock& operator=(const HeldLock&) = delete;
 
-    Status take(const UserBaseFile& file, const QString& notDone);
+    LockOutcome take(const UserBaseFile& file);
 
 private:
     bool tryTake();
+    bool refused() const;
     bool mayBeHeld(const UserBaseFile& file) const;
     bool removeLeftover(qint64 pid, const QString& host);
 
     LockFolder folder_;
     QLockFile lockFile_;
     QString path_;
-    bool folderBusy_ = false;
+    LockFolder::Outcome folderOutcome_ = LockFolder::Outcome::Busy;
 };
 
 bool HeldLock::tryTake()
@@ -138,8 +159,8 @@ bool HeldLock::tryTake()
     LocksHeldHere& held = locksHeldHere();
     const std::lock_guard guard(held.mutex);
     if (!folder_.held()) {
-        folderBusy_ = folder_.take(lockFile_) == LockFolder::Outcome::Busy;
-        if (folderBusy_)
+        folderOutcome_ = folder_.take(lockFile_);
+        if (folderOutcome_ == LockFolder::Outcome::Busy || folderOutcome_ == LockFolder::Outcome::Refused)
             return false;
     }
     if (!lockFile_.isLocked() && !lockFile_.tryLock(0))
@@ -148,22 +169,38 @@ bool HeldLock::tryTake()
     return true;
 }
 
+bool HeldLock::refused() const
+{
+    return folderOutcome_ == LockFolder::Outcome::Refused || lockFile_.error() == QLockFile::PermissionError;
+}
+
 // A share may answer the exclusive creation of a lock file that another
 // computer holds, or is just removing, with an error of its own rather than
 // "exists": while the base is there, that means wait and try again too.
 bool HeldLock::mayBeHeld(const UserBaseFile& file) const
 {
-    return folderBusy_ || lockFile_.error() == QLockFile::LockFailedError
+    return folderOutcome_ == LockFolder::Outcome::Busy || lockFile_.error() == QLockFile::LockFailedError
         || (lockFile_.error() == QLockFile::UnknownError && QFileInfo::exists(file.path));
 }
 
-Status HeldLock::take(const UserBaseFile& file, const QString& notDone)
+LockOutcome HeldLock::take(const UserBaseFile& file)
 {
     // Short steps, so that whoever waits can keep a window answering in between.
     constexpr std::chrono::milliseconds kStep{100};
+    // A share may refuse for a moment, while another writer's folder of the
+    // same name is being removed; the system's refusal stays.
+    constexpr int kRefusalsBelieved = 3;
     lockFile_.setStaleLockTime(static_cast<int>(file.lock.staleAfter.count()));
     std::chrono::milliseconds waited{0};
+    int refusals = 0;
     while (!tryTake()) {
+        if (refused()) {
+            if (++refusals == kRefusalsBelieved)
+                break;
+            std::this_thread::sleep_for(kRetryPause);
+            continue;
+        }
+        refusals = 0;
         if (!mayBeHeld(file) || waited >= file.lock.wait)
             break;
         if (waited.count() == 0 && file.lock.onBusy)
@@ -175,15 +212,13 @@ Status HeldLock::take(const UserBaseFile& file, const QString& notDone)
     if (waited.count() > 0 && file.lock.onWaitOver)
         file.lock.onWaitOver();
     if (lockFile_.isLocked())
-        return {};
+        return LockOutcome::Held;
+    if (refused())
+        return LockOutcome::Refused;
     if (mayBeHeld(file))
-        return failureOf(notDone,
-            QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"), file.path);
+        return LockOutcome::Busy;
     // A folder that is gone (another computer switched off) cannot take the lock file either.
-    if (!QFileInfo::exists(file.path))
-        return failureOf(notDone, kUnreadable, file.path);
-    return failureOf(
-        notDone, QStringLiteral("не удалось создать файл блокировки рядом с базой пользователей"), file.path);
+    return QFileInfo::exists(file.path) ? LockOutcome::NoLockFile : LockOutcome::NoBase;
 }
 
 // True once the lock file is gone or is not this program's leftover; false
@@ -226,23 +261,51 @@ HeldLock::~HeldLock()
 
 } // namespace
 
-Status changeUserBase(
+UserBaseChange tryChangeUserBase(
     const UserBaseFile& file, const QString& notDone, const std::function<Status(UserBase&)>& change, SpareRecord spare)
 {
     HeldLock lock(file.path + QStringLiteral(".lck"));
-    if (Status locked = lock.take(file, notDone); !locked)
-        return locked;
+    switch (lock.take(file)) {
+    case LockOutcome::Held:
+        break;
+    case LockOutcome::Busy:
+        return {
+            failureOf(notDone, QStringLiteral("базу пользователей сейчас записывает другая программа, повторите позже"),
+                file.path),
+            true};
+    case LockOutcome::Refused:
+        return {Failure{QStringLiteral("%1: %2").arg(notDone, userBaseRefusalText(file.path)), {}}};
+    case LockOutcome::NoLockFile:
+        return {failureOf(
+            notDone, QStringLiteral("не удалось создать файл блокировки рядом с базой пользователей"), file.path)};
+    case LockOutcome::NoBase:
+        return {failureOf(notDone, kUnreadable, file.path)};
+    }
 
     UserBase base;
     if (const Status loaded = base.load(file.path); !loaded) {
         if (!base.damaged())
-            return failureOf(notDone, kUnreadable, file.path);
-        return failureOf(notDone, QStringLiteral("база пользователей повреждена: %1").arg(loaded.failure().message),
-            file.path, loaded.failure().line);
+            return {failureOf(notDone, kUnreadable, file.path)};
+        return {failureOf(notDone, QStringLiteral("база пользователей повреждена: %1").arg(loaded.failure().message),
+            file.path, loaded.failure().line)};
     }
     if (Status changed = change(base); !changed)
-        return changed;
+        return {changed};
     if (const Status saved = base.save(file.path, spare == SpareRecord::Add); !saved)
-        return failureOf(notDone, saved.failure().message, file.path);
+        return {failureOf(notDone, saved.failure().message, file.path)};
     return {};
+}
+
+Status changeUserBase(
+    const UserBaseFile& file, const QString& notDone, const std::function<Status(UserBase&)>& change, SpareRecord spare)
+{
+    return tryChangeUserBase(file, notDone, change, spare).status;
+}
+
+QString userBaseRefusalText(const QString& userBasePath)
+{
+    return QStringLiteral("в папку данных программы (%1) нельзя записывать под вашей учётной записью. Попросите "
+                          "администратора компьютера добавить её в группу lumora: это подействует со следующего "
+                          "входа в систему.")
+        .arg(QDir::toNativeSeparators(QFileInfo(userBasePath).absolutePath()));
 }

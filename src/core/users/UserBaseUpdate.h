@@ -48,5 +48,20 @@ enum class SpareRecord { Keep, Add };
 // file, release. Nothing is written when the lock cannot be had, the file
 // cannot be read completely or `change` fails; `change`'s failure comes back
 // as it is, the others begin with `notDone` ("Закладка не сохранена") and say why.
+// When the system refuses this user the making of the lock (no right to
+// write the folder, a read-only disk), that is said at once, without waiting.
 Status changeUserBase(const UserBaseFile& file, const QString& notDone, const std::function<Status(UserBase&)>& change,
     SpareRecord spare = SpareRecord::Keep);
+
+// The same, telling a change given up because another writer held the lock
+// for the whole wait (`lockBusy`) from the other failures.
+struct UserBaseChange {
+    Status status;
+    bool lockBusy = false;
+};
+UserBaseChange tryChangeUserBase(const UserBaseFile& file, const QString& notDone,
+    const std::function<Status(UserBase&)>& change, SpareRecord spare = SpareRecord::Keep);
+
+// Why the system does not let this user change the base at `userBasePath`, and
+// what to do about it.
+QString userBaseRefusalText(const QString& userBasePath);

@@ -20,6 +20,22 @@ constexpr int kWidth = 420;
 constexpr int kHeight = 230;
 constexpr int kTitleBand = 28;
 
+QString warningStyle(int pointSize)
+{
+    return QStringLiteral("color:#ffd54a;font-size:%1pt;").arg(pointSize);
+}
+
+// A long message (a file's path, a reason and what to do) is set smaller
+// rather than cut off.
+void fitMessage(QLabel* label)
+{
+    constexpr int kSmallestPointSize = 8;
+    label->ensurePolished(); // the style sheet's font
+    for (int size = label->font().pointSize() - 1;
+         size >= kSmallestPointSize && label->heightForWidth(label->width()) > label->height(); --size)
+        label->setStyleSheet(warningStyle(size));
+}
+
 } // namespace
 
 MessageWindow::MessageWindow(AppContext& context, const QString& objectName, const QString& title)
@@ -65,7 +81,7 @@ WarningWindow::WarningWindow(AppContext& context)
     lab_info->setObjectName(QStringLiteral("lab_info"));
     lab_info->setAlignment(Qt::AlignCenter);
     lab_info->setWordWrap(true);
-    lab_info->setStyleSheet(QStringLiteral("color:#ffd54a;font-size:13pt;"));
+    lab_info->setStyleSheet(warningStyle(13));
     lab_info->setGeometry(20, 40, kWidth - 40, 120);
     skins_->addPlainArea(lab_info);
 
@@ -127,6 +143,7 @@ void showWarning(AppContext& context, const QString& message)
 {
     WarningWindow window(context);
     window.lab_info->setText(message);
+    fitMessage(window.lab_info);
     context.showModal(window);
 }
 

@@ -162,14 +162,20 @@ void ReaderWindow::step(bool forward)
 void ReaderWindow::bookmarkThisPage()
 {
     const QString page = context_.reader.currentPage;
-    const Status stored = writeBackBookmark(
-        userBaseForWindow(context_.app, context_.app.data().file(datafiles::userBase())), context_.user, page);
+    const Result<Stored> stored = storeBookmarkOrKeep(
+        userBaseForWindow(context_.app, context_.app.data().file(datafiles::userBase()), kStudentWorkWait),
+        context_.user, page);
     if (!stored) {
         showWarning(context_.app, stored.failure().describe());
         return;
     }
     context_.user.bookmark = page;
     goToBookmarkButton_->setEnabled(true);
+    if (*stored == Stored::KeptForLater)
+        showWarning(context_.app,
+            QStringLiteral(
+                "Базу пользователей всё ещё записывает другая программа. Закладка не потеряна: она "
+                "сохранена на этом компьютере и будет записана в базу пользователей при первой возможности."));
 }
 
 void ReaderWindow::goToBookmark()

@@ -82,6 +82,7 @@ int runStartUp(AppState& state, AppContext& context, const std::function<int()>&
         return failToStart(context, userCount.failure().describe());
     if (!userCount)
         qWarning().noquote() << userCount.failure().describe();
+    logWarnings(storeWaitingChanges(context.data()));
 
     {
         IdentificationWindow identification(context, state.user);

@@ -14,10 +14,14 @@ namespace runrecords {
 
 void storeMarkOnLeaving(const TestingContext& context)
 {
-    const Status stored = ::storeMarkOnLeaving(context.testing.run, context.testing.catalogue, context.user,
-        userBaseForWindow(context.app, context.app.data().file(datafiles::userBase())));
+    const Result<Stored> stored = ::storeMarkOnLeaving(context.testing.run, context.testing.catalogue, context.user,
+        userBaseForWindow(context.app, context.app.data().file(datafiles::userBase()), kStudentWorkWait));
     if (!stored)
         showWarning(context.app, stored.failure().describe());
+    else if (*stored == Stored::KeptForLater)
+        showWarning(context.app,
+            QStringLiteral("Базу пользователей всё ещё записывает другая программа. Ваш результат не потерян: он "
+                           "сохранён на этом компьютере и будет записан в базу пользователей при первой возможности."));
 }
 
 void writeLiveTestState(const TestingContext& context)

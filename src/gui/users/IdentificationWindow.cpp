@@ -4,6 +4,7 @@
 #include "core/common/DataFiles.h"
 #include "core/users/RememberedLogin.h"
 #include "core/users/SignIn.h"
+#include "core/users/WriteBack.h"
 #include "gui/common/SkinButton.h"
 #include "gui/common/SkinSet.h"
 #include "gui/common/SkinnedFrame.h"
@@ -244,6 +245,8 @@ void IdentificationWindow::pressOk()
 void IdentificationWindow::completeSignIn(const UserRecord& record)
 {
     signIn(user_, record);
+    if (const Status caughtUp = catchUpOnSignIn(user_, userBasePath(context_)); !caughtUp)
+        qWarning().noquote() << caughtUp.failure().describe();
     hide();
     if (user_.switchingUser)
         emit signedIn();

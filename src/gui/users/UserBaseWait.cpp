@@ -39,11 +39,12 @@ QString userBaseBusyText()
     return QStringLiteral("Базу пользователей сейчас записывает другая программа. Подождите…");
 }
 
-UserBaseFile userBaseForWindow(AppContext& context, const QString& path)
+UserBaseFile userBaseForWindow(AppContext& context, const QString& path, std::chrono::milliseconds wait)
 {
     // Shared by the callbacks of one write; a copy of the lock shares it too.
     auto notice = std::make_shared<std::unique_ptr<QLabel>>();
     UserBaseLock lock;
+    lock.wait = wait;
     lock.onBusy = [notice] { *notice = showBusyNotice(); };
     lock.onWaitOver = [notice] {
         if (!*notice)
