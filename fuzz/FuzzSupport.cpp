@@ -1,5 +1,7 @@
 #include "FuzzTarget.h"
 
+#include "core/common/SoftAssert.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -7,6 +9,19 @@
 #include <cstdlib>
 
 namespace fuzz {
+
+namespace {
+
+// A stated invariant that does not hold is a finding: the fuzzer keeps the input.
+[[maybe_unused]] const bool softAssertsAbort = [] {
+    softassert::setFailureHandler([](const char* condition, const char* file, int line) {
+        std::fprintf(stderr, "stated invariant does not hold: %s (%s:%d)\n", condition, file, line);
+        std::abort();
+    });
+    return true;
+}();
+
+} // namespace
 
 void require(bool holds, const char* property)
 {

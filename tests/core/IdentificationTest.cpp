@@ -42,8 +42,9 @@ protected:
         for (const Press& press : presses) {
             const OkPressOutcome outcome = dialogue.pressOk(press.first, press.surname, press.password);
             EXPECT_EQ(outcome.kind, press.expected) << press.first.toStdString() << " " << press.surname.toStdString();
-            if (!press.messageStart.isEmpty())
+            if (!press.messageStart.isEmpty()) {
                 EXPECT_TRUE(outcome.message.startsWith(press.messageStart)) << outcome.message.toStdString();
+            }
         }
     }
 };
@@ -86,4 +87,28 @@ TEST_F(Identification, DamagedBaseSaysSoAtTheFirstPressAndNeverOffersRegistratio
         EXPECT_LT(outcome.message.size(), 200);
     }
     EXPECT_EQ(data.readBytes(kBase), before);
+}
+
+TEST(PasswordMask, OnlyTheAdministratorsPasswordIsHidden)
+{
+    const struct {
+        const char* first;
+        const char* surname;
+        const char* password;
+        bool masked;
+    } cases[] = {
+        {"admin", "admin", "secret", true},
+        {" admin ", "admin  ", "secret", true}, // the names are trimmed
+        {"admin", "Admin", "secret", false},    // letter case counts
+        {"admin", "", "secret", false},
+        {"Иван", "Петров", "1111", false},
+        {"admin", "admin", "Пароль не верен", false}, // the failure always shows
+        {"admin", "admin", "Пароль не верен ", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IdentificationDialogue::masksPassword(
+                      QString::fromUtf8(c.first), QString::fromUtf8(c.surname), QString::fromUtf8(c.password)),
+            c.masked)
+            << c.first << "|" << c.surname << "|" << c.password;
+    }
 }

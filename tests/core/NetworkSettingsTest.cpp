@@ -1,4 +1,5 @@
 #include "core/network/AdditionalSettings.h"
+#include "core/network/ComputerCount.h"
 #include "core/network/RemoteBatch.h"
 #include "support/Classroom.h"
 #include "support/TempDataFolder.h"
@@ -61,4 +62,37 @@ TEST(AdditionalSettings, LocalFileThatCannotBeWrittenIsAFailure)
     ASSERT_FALSE(written.ok());
     EXPECT_TRUE(written.failure().file.endsWith("14_16.jpg"));
     EXPECT_EQ(data.readBytes("jpg/sv10.jpg"), " 2 \r\n"); // the next file is still written
+}
+
+TEST(ComputerCount, TheTypedNumberDecidesTheWalk)
+{
+    using Kind = ComputerCountAnswer::Kind;
+    const QString none = QStringLiteral("У вас что 0 компьютеров?");
+    const QString tooMany = QStringLiteral("Ладно врать-то 50 компьютеров у них!");
+    const struct {
+        const char* typed;
+        Kind kind;
+        int count;
+        QString message;
+    } cases[] = {
+        {"0", Kind::Refused, 0, none},
+        {"", Kind::Refused, 0, none},
+        {"abc", Kind::Refused, 0, none},
+        {"0.5", Kind::Refused, 0, none}, // no whole computer
+        {"1", Kind::Accepted, 1, {}},
+        {"12abc", Kind::Accepted, 12, {}},
+        {" 3.7", Kind::Accepted, 3, {}},
+        {"49.9", Kind::Accepted, 49, {}},
+        {"50", Kind::Ignored, 0, {}},
+        {"50.5", Kind::Refused, 0, tooMany},
+        {"51", Kind::Refused, 0, tooMany},
+        {"-3", Kind::Ignored, 0, {}},
+        {"-0.5", Kind::Ignored, 0, {}},
+    };
+    for (const auto& c : cases) {
+        const ComputerCountAnswer answer = judgeComputerCount(QString::fromUtf8(c.typed));
+        EXPECT_EQ(answer.kind, c.kind) << c.typed;
+        EXPECT_EQ(answer.count, c.count) << c.typed;
+        EXPECT_EQ(answer.message, c.message) << c.typed;
+    }
 }

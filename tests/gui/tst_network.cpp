@@ -171,16 +171,12 @@ void NetworkWindowsTest::countStepMessages_data()
     const QString initial = QStringLiteral("В это поле введите количество компьютеров");
     const QString none = QStringLiteral("У вас что 0 компьютеров?");
     const QString tooMany = QStringLiteral("Ладно врать-то 50 компьютеров у них!");
+    // One row per outcome; the rule itself has its table in the core tests.
     QTest::newRow("zero") << "0" << none << -1;
-    QTest::newRow("empty") << "" << none << -1;
-    QTest::newRow("letters") << "abc" << none << -1;
     QTest::newRow("51") << "51" << tooMany << -1;
     QTest::newRow("exactly 50") << "50" << initial << -1;
-    QTest::newRow("negative") << "-3" << initial << -1;
     QTest::newRow("leading number") << "12abc" << initial << 12;
     QTest::newRow("fraction") << "3.7" << initial << 3;
-    QTest::newRow("49.5") << "49.5" << initial << 49;
-    QTest::newRow("half") << "0.5" << initial << 0;
 }
 
 void NetworkWindowsTest::countStepMessages()
@@ -212,7 +208,7 @@ void NetworkWindowsTest::countStepMessages()
         clickOn(child<QPushButton>(walk, QStringLiteral("Комманда2")));
         ++asked;
     }
-    QCOMPARE(asked, std::max(walkCount, 1));
+    QCOMPARE(asked, walkCount);
     QCOMPARE(kit.data.readLines(datafiles::networkMap()).value(1), QStringLiteral(" %1 ").arg(walkCount));
     QCOMPARE(kit.state.network.map.computerCount, walkCount);
 }

@@ -366,13 +366,25 @@ private slots:
 
     void aRememberedLoginThatCannotBeStoredSaysSo()
     {
+        {
+            IdentificationWindow window(*kit->context, kit->state.user);
+            child<QLineEdit>(&window, "Текст1")->setText("Иван");
+            ReadOnlyFolder readOnly(kit->data, "jpg");
+            clickOn(child<QCheckBox>(&window, "FIOremember"));
+            QVERIFY(!kit->data.exists("jpg/sv11.jpg"));
+            QCOMPARE(child<QLabel>(&window, "remem_LAB")->text(),
+                QString("Не удалось запомнить ФИО и пароль: файл недоступен для записи."));
+        }
+        // Forgetting that fails must not read as done: the password is still on disk.
+        kit->data.writeLines("jpg/sv11.jpg", {" 1 ", "Иван", "Петров", "1111"});
+        const QByteArray remembered = kit->data.readBytes("jpg/sv11.jpg");
         IdentificationWindow window(*kit->context, kit->state.user);
-        child<QLineEdit>(&window, "Текст1")->setText("Иван");
         ReadOnlyFolder readOnly(kit->data, "jpg");
         clickOn(child<QCheckBox>(&window, "FIOremember"));
-        QVERIFY(!kit->data.exists("jpg/sv11.jpg"));
+        QVERIFY(!child<QCheckBox>(&window, "FIOremember")->isChecked());
+        QCOMPARE(kit->data.readBytes("jpg/sv11.jpg"), remembered);
         QCOMPARE(child<QLabel>(&window, "remem_LAB")->text(),
-            QString("Не удалось запомнить ФИО и пароль: файл недоступен для записи."));
+            QString("Не удалось стереть запомненные ФИО и пароль: файл недоступен для записи."));
     }
 
     void cancelAtStartUpEndsWithoutWritingAnything()

@@ -1,9 +1,22 @@
 #include "support/GuiTestKit.h"
 
+#include "core/common/SoftAssert.h"
 #include "gui/common/GestureGuard.h"
 #include "platform/Platform.h"
 
 #include <QLabel>
+
+namespace {
+
+// A stated invariant that does not hold ends the test program, so the test fails.
+[[maybe_unused]] const bool softAssertsFail = [] {
+    softassert::setFailureHandler([](const char* condition, const char* file, int line) {
+        qFatal("stated invariant does not hold: %s (%s:%d)", condition, file, line);
+    });
+    return true;
+}();
+
+} // namespace
 
 GuiTestKit::GuiTestKit()
 {

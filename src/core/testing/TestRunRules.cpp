@@ -1,5 +1,6 @@
 #include "core/testing/TestRunRules.h"
 
+#include "core/common/SoftAssert.h"
 #include "core/users/UserSession.h"
 #include "core/testing/Grading.h"
 
@@ -25,6 +26,8 @@ Status prepare(TestingState& testing, const QString& bankPath, const UniformDraw
 
 const Question& nextQuestion(TestingState& testing)
 {
+    static const Question none;
+    LUMORA_ASSERT(testing.run.questionNumber >= 0 && testing.run.questionNumber < testing.bank.count(), return none);
     const Question& question = testing.bank.asked(testing.run.questionNumber);
     ++testing.run.questionNumber;
     return question;
@@ -33,6 +36,9 @@ const Question& nextQuestion(TestingState& testing)
 void recordAnswer(TestingState& testing, int chosen)
 {
     TestRun& run = testing.run;
+    // An answer belongs to the question on screen; 0 is a question the time ran out on.
+    LUMORA_ASSERT(run.questionNumber >= 1 && run.questionNumber <= testing.bank.count(), return );
+    LUMORA_ASSERT(chosen >= 0 && chosen <= 5, return );
     const Question& question = testing.bank.asked(run.questionNumber - 1);
     if (chosen == question.rightAnswer)
         ++run.correctCount;

@@ -1,5 +1,6 @@
 #include "core/users/Identification.h"
 
+#include "core/users/Administrator.h"
 #include "core/users/Registration.h"
 #include "core/users/SignIn.h"
 
@@ -42,6 +43,11 @@ const QString& IdentificationDialogue::wrongPasswordText()
 {
     static const QString text = QStringLiteral("Пароль не верен");
     return text;
+}
+
+bool IdentificationDialogue::masksPassword(const QString& first, const QString& surname, const QString& passwordShown)
+{
+    return administrator::isNamed(first.trimmed(), surname.trimmed()) && passwordShown != wrongPasswordText();
 }
 
 OkPressOutcome IdentificationDialogue::pressOk(const QString& first, const QString& surname, const QString& password)

@@ -35,6 +35,11 @@ public:
 
     static const QString& wrongPasswordText();
 
+    // Whether the password box hides what it shows: only while the names typed
+    // (untrimmed, as in their boxes) are the administrator's, and never while
+    // it shows the wrong-password text.
+    static bool masksPassword(const QString& first, const QString& surname, const QString& passwordShown);
+
 private:
     OkPressOutcome lookUp(const QString& first, const QString& surname, const QString& password);
     OkPressOutcome registerNew(const QString& first, const QString& surname, const QString& password);

@@ -3,6 +3,7 @@
 #include "core/common/Cp1251.h"
 #include "core/common/LineFile.h"
 #include "core/common/NumberForm.h"
+#include "core/common/SoftAssert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,97 @@ void appendRecord(QByteArray& bytes, const UserRecord& record)
     }
 }
 
+// Takes a base's key/value pairs in file order into its records. The first
+// damage met is the one reported; reading goes on past a bad mark key, so
+// that the records after it can still be looked at.
+class PairReader {
+public:
+    explicit PairReader(QString path)
+        : path_(std::move(path))
+    {
+    }
+
+    int count = 0;                      // from "predel"; 0 = not met yet
+    std::vector<UserRecord> records{1}; // index 0 is never used
+    std::optional<Failure> damage;
+
+    int recordsRead() const { return static_cast<int>(records.size()) - 1; }
+
+    void noteDamage(int line, const QString& message)
+    {
+        if (!damage)
+            damage = Failure{message, path_, line};
+    }
+
+    // False when reading must stop here.
+    bool take(int keyLine, QByteArrayView key, QByteArrayView value)
+    {
+        if (key == "predel")
+            return takeCount(keyLine, value);
+        if (key == "first")
+            return openRecord(keyLine, value);
+        fillRecord(keyLine, key, value);
+        return true;
+    }
+
+    // A base begins with its count, and holds no more records than it says.
+    void checkRecordCount()
+    {
+        if (count == 0)
+            noteDamage(1, QStringLiteral("нет пары \"predel\" с числом записей"));
+        else if (recordsRead() > count)
+            noteDamage(recordLines_[static_cast<std::size_t>(count)],
+                QStringLiteral("записей (%1) больше, чем указано в \"predel\" (%2)").arg(recordsRead()).arg(count));
+    }
+
+private:
+    bool takeCount(int keyLine, QByteArrayView value)
+    {
+        const std::optional<int> read = recordCount(value);
+        if (!read) {
+            noteDamage(keyLine + 1, kBadCount);
+            return false;
+        }
+        count = *read;
+        records.reserve(static_cast<std::size_t>(count) + 1);
+        return true;
+    }
+
+    bool openRecord(int keyLine, QByteArrayView value)
+    {
+        if (recordsRead() == UserBase::kCapacity) {
+            noteDamage(keyLine, QStringLiteral("записей больше, чем %1").arg(UserBase::kCapacity));
+            return false;
+        }
+        recordLines_.push_back(keyLine);
+        records.emplace_back().first = cp1251::decode(value);
+        return true;
+    }
+
+    void fillRecord(int keyLine, QByteArrayView key, QByteArrayView value)
+    {
+        const int slot = key.startsWith("test") ? slotOfKey(key) : -1;
+        if (slot == 0) {
+            noteDamage(keyLine, QStringLiteral("ключ оценки не называет ячейку 1..20"));
+            return;
+        }
+        if (recordsRead() == 0)
+            return; // before the first record: belongs to no one
+        UserRecord& record = records.back();
+        if (slot > 0)
+            record.marks[slot] = Mark::fromNumber(numberform::read(value));
+        else if (key == "second")
+            record.second = cp1251::decode(value);
+        else if (key == "pass")
+            record.pass = cp1251::decode(value);
+        else if (key == "zak")
+            record.zak = cp1251::decode(value);
+    }
+
+    QString path_;
+    std::vector<int> recordLines_; // line of each record's "first"
+};
+
 } // namespace
 
 QString Mark::fileLine() const
@@ -91,12 +183,19 @@ QString Mark::scoreText() const
 
 UserRecord& UserBase::record(int index)
 {
-    return records_.at(static_cast<std::size_t>(index));
+    return records_[recordIndex(index)];
 }
 
 const UserRecord& UserBase::record(int index) const
 {
-    return records_.at(static_cast<std::size_t>(index));
+    return records_[recordIndex(index)];
+}
+
+std::size_t UserBase::recordIndex(int index) const
+{
+    // Record 0 is never read or written: a stray number lands there.
+    LUMORA_ASSERT(index >= 1 && static_cast<std::size_t>(index) < records_.size(), return 0);
+    return static_cast<std::size_t>(index);
 }
 
 void UserBase::setRecords(std::vector<UserRecord> records)
@@ -118,72 +217,26 @@ Status UserBase::load(const QString& path)
     // Keys and marks are plain ASCII: only the texts a record keeps are decoded.
     const QList<QByteArrayView> lines = linefile::splitLines(*bytes);
 
-    // The first damage met is the one reported; reading goes on past a bad
-    // mark key, so that the records after it can still be looked at.
-    std::optional<Failure> damage;
-    auto noteDamage = [&](int line, const QString& message) {
-        if (!damage)
-            damage = Failure{message, path, line};
-    };
-    bool countSeen = false;
-    std::vector<int> recordLines; // line of each record's "first"
+    PairReader reader(path);
     for (qsizetype i = 0; i < lines.size(); i += 2) {
         const int keyLine = static_cast<int>(i) + 1;
         if (i + 1 >= lines.size()) {
-            noteDamage(keyLine, QStringLiteral("у ключа нет строки значения"));
+            reader.noteDamage(keyLine, QStringLiteral("у ключа нет строки значения"));
             break;
         }
-        const QByteArrayView key = lines[i];
-        const QByteArrayView value = lines[i + 1];
-        if (key == "predel") {
-            const std::optional<int> count = recordCount(value);
-            if (!count) {
-                noteDamage(keyLine + 1, kBadCount);
-                break;
-            }
-            count_ = *count;
-            countSeen = true;
-            records_.reserve(static_cast<std::size_t>(count_) + 1);
-            continue;
-        }
-        if (key == "first") {
-            if (recordsRead_ == kCapacity) {
-                noteDamage(keyLine, QStringLiteral("записей больше, чем %1").arg(kCapacity));
-                break;
-            }
-            ++recordsRead_;
-            recordLines.push_back(keyLine);
-            records_.emplace_back().first = cp1251::decode(value);
-            continue;
-        }
-        const int slot = key.startsWith("test") ? slotOfKey(key) : -1;
-        if (slot == 0) {
-            noteDamage(keyLine, QStringLiteral("ключ оценки не называет ячейку 1..20"));
-            continue;
-        }
-        if (recordsRead_ == 0)
-            continue; // before the first record: belongs to no one
-        UserRecord& record = records_.back();
-        if (slot > 0)
-            record.marks[slot] = Mark::fromNumber(numberform::read(value));
-        else if (key == "second")
-            record.second = cp1251::decode(value);
-        else if (key == "pass")
-            record.pass = cp1251::decode(value);
-        else if (key == "zak")
-            record.zak = cp1251::decode(value);
+        if (!reader.take(keyLine, lines[i], lines[i + 1]))
+            break;
     }
-    // A base begins with its count: without one, the first line is already wrong.
-    if (!countSeen)
-        noteDamage(1, QStringLiteral("нет пары \"predel\" с числом записей"));
-    else if (recordsRead_ > count_)
-        noteDamage(recordLines[static_cast<std::size_t>(count_)],
-            QStringLiteral("записей (%1) больше, чем указано в \"predel\" (%2)").arg(recordsRead_).arg(count_));
+    reader.checkRecordCount();
+
+    count_ = reader.count;
+    recordsRead_ = reader.recordsRead();
+    records_ = std::move(reader.records);
     records_.resize(static_cast<std::size_t>(std::max(count_, recordsRead_)) + 1);
-    if (!damage)
+    if (!reader.damage)
         return {};
     damaged_ = true;
-    return *damage;
+    return *reader.damage;
 }
 
 QByteArray UserBase::fileBytes() const

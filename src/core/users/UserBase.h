@@ -66,6 +66,8 @@ public:
     void setRecords(std::vector<UserRecord> records);
 
 private:
+    std::size_t recordIndex(int index) const;
+
     int count_ = 0;
     int recordsRead_ = 0;
     std::vector<UserRecord> records_{1}; // index 0 is never used: records count from 1

@@ -1,6 +1,6 @@
 #include "gui/network/ComputerCountWindow.h"
 
-#include "core/common/NumberForm.h"
+#include "core/network/ComputerCount.h"
 #include "gui/network/SetupWindowLayout.h"
 #include "platform/SoundEffects.h"
 
@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
 
 ComputerCountWindow::ComputerCountWindow(const NetworkContext& context)
     : context_(context)
@@ -44,14 +42,17 @@ ComputerCountWindow::ComputerCountWindow(const NetworkContext& context)
 void ComputerCountWindow::acceptCount()
 {
     context_.app.sounds.play(Effect::Click);
-    const double count = numberform::read(countBox_->text());
-    if (count == 0) {
-        messageLabel_->setText(QStringLiteral("У вас что 0 компьютеров?"));
-    } else if (count > 0 && count < 50) {
+    const ComputerCountAnswer answer = judgeComputerCount(countBox_->text());
+    switch (answer.kind) {
+    case ComputerCountAnswer::Kind::Accepted:
         context_.network.currentComputer = 1;
-        emit countAccepted(static_cast<int>(std::floor(count)));
-    } else if (count > 50) {
-        messageLabel_->setText(QStringLiteral("Ладно врать-то 50 компьютеров у них!"));
+        emit countAccepted(answer.count);
+        break;
+    case ComputerCountAnswer::Kind::Refused:
+        messageLabel_->setText(answer.message);
+        break;
+    case ComputerCountAnswer::Kind::Ignored:
+        break;
     }
 }
 

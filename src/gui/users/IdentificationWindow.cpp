@@ -214,11 +214,9 @@ void IdentificationWindow::closeStep()
 
 void IdentificationWindow::updatePasswordMask()
 {
-    const bool typedAdministrator
-        = administrator::isNamed(firstNameBox_->text().trimmed(), surnameBox_->text().trimmed());
-    passwordBox_->setEchoMode(typedAdministrator ? QLineEdit::Password : QLineEdit::Normal);
-    if (passwordBox_->text() == IdentificationDialogue::wrongPasswordText())
-        passwordBox_->setEchoMode(QLineEdit::Normal);
+    const bool masked
+        = IdentificationDialogue::masksPassword(firstNameBox_->text(), surnameBox_->text(), passwordBox_->text());
+    passwordBox_->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void IdentificationWindow::pressOk()
