@@ -18,6 +18,10 @@ packages=(
     cups printer-driver-cups-pdf cups-ipp-utils
     # the Debian package (dependencies computed by dpkg-shlibdeps) and its test, which drives the installed program on Xvfb
     dpkg-dev xdotool
+    # Debian's checks of the package, run by its test
+    lintian
+    # Qt's Russian catalogue, for the dialogs Qt draws itself (file, print, message box buttons)
+    qt6-translations-l10n
 )
 
 missing=()

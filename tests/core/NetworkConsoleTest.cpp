@@ -6,6 +6,10 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -125,35 +129,57 @@ TEST(ConsolePoll, SlowIsNotSwitchedOff)
     }
 }
 
-TEST(ConsolePoll, LiveFilesAreReadUpToALimit)
+TEST(ConsolePoll, RemoteFilesAreReadUpToTheirLimit)
 {
     Classroom room;
     room.install(1);
     const QString path = room.path(1, "curr_test.ini");
     const struct {
-        qint64 size; // -1: no file
-        remote::Outcome outcome;
-    } cases[] = {
-        {-1, remote::Outcome::Failed},
-        {0, remote::Outcome::Answered},
-        {kLiveFileLimit, remote::Outcome::Answered},
-        {kLiveFileLimit + 1, remote::Outcome::Unreadable},
-        {10 * kLiveFileLimit, remote::Outcome::Unreadable},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.size);
-        QFile::remove(path);
-        if (c.size >= 0) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            ASSERT_TRUE(file.resize(c.size));
+        RemoteFileReader reader;
+        qint64 limit;
+    } readers[] = {{readLiveFile, kLiveFileLimit}, {readAnswerLogFile, kAnswerLogLimit}};
+    for (const auto& [reader, limit] : readers) {
+        const struct {
+            qint64 size; // -1: no file
+            remote::Outcome outcome;
+        } cases[] = {
+            {-1, remote::Outcome::Failed},
+            {0, remote::Outcome::Answered},
+            {limit, remote::Outcome::Answered},
+            {limit + 1, remote::Outcome::Unreadable},
+            {10 * 1024 * 1024, remote::Outcome::Unreadable},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "limit " << limit << ", size " << c.size);
+            QFile::remove(path);
+            if (c.size >= 0) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                ASSERT_TRUE(file.resize(c.size));
+            }
+            const remote::Reply reply = reader(path);
+            EXPECT_EQ(reply.outcome, c.outcome);
+            EXPECT_EQ(reply.content.size(), c.outcome == remote::Outcome::Answered ? c.size : 0);
         }
-        const remote::Reply reply = readLiveFile(path);
-        EXPECT_EQ(reply.outcome, c.outcome);
-        EXPECT_EQ(reply.content.size(), c.outcome == remote::Outcome::Answered ? c.size : 0);
     }
 
+    // A file that says it is short but is longer (a pipe, a file still
+    // written) is given up at the limit too.
+    QFile::remove(path);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::thread writer([&path] {
+        QFile fifo(path);
+        if (fifo.open(QIODevice::WriteOnly))
+            fifo.write(QByteArray(kLiveFileLimit + 1, 'x'));
+    });
+    const remote::Reply reply = readLiveFile(path);
+    writer.join();
+    EXPECT_EQ(reply.outcome, remote::Outcome::Unreadable);
+    QFile::remove(path);
+
     // A huge file leaves the values as they were, current or not.
+    QFile huge(path);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(10 * 1024 * 1024));
     LiveTable live;
     ContactTable contacts;
     live[1] = someoneElse();

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(!console->isVisible());
         QCOMPARE(scene.kit.sounds->played(), QList<Effect>{Effect::Open});
         QCOMPARE(window->windowTitle(), QStringLiteral("Анализ вопросов"));
-        window->useRemoteReads(readLiveFile, kGenerousTimeout);
+        window->useRemoteReads(readAnswerLogFile, kGenerousTimeout);
 
         poll(window);
         QCOMPARE(text(window, QStringLiteral("metTEST")), QStringLiteral("Тест: Светофоры"));
@@ -177,7 +177,7 @@ private slots:
     {
         Scene scene;
         QuestionAnalysisWindow* window = scene.openAnalysis();
-        window->useRemoteReads(readLiveFile, kGenerousTimeout);
+        window->useRemoteReads(readAnswerLogFile, kGenerousTimeout);
         poll(window);
 
         QString suggested;
@@ -212,10 +212,10 @@ private slots:
         const QString hungFolder = scene.room.folder(2);
         const RemoteFileReader reader = [hung, hungReads, hungReadReturned, hungFolder](const QString& path) {
             if (!path.startsWith(hungFolder))
-                return readLiveFile(path);
+                return readAnswerLogFile(path);
             ++*hungReads;
             hung->acquire();
-            remote::Reply reply = readLiveFile(path);
+            remote::Reply reply = readAnswerLogFile(path);
             *hungReadReturned = true;
             return reply;
         };

@@ -5,6 +5,8 @@
 #include "support/GuiTestKit.h"
 
 #include "core/common/Cp1251.h"
+#include "core/common/DataFiles.h"
+#include "core/testing/AnswerLog.h"
 #include "gui/network/NetworkConsoleWindow.h"
 #include "gui/network/NetworkFlow.h"
 #include "gui/network/ResultsReportWindow.h"
@@ -20,6 +22,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <memory>
@@ -115,6 +118,7 @@ private:
         live[2] = {"Мария", "Сидорова", "Светофоры", "10", "4", "3", ""};
         live[3] = {"Алексей", "Кузнецов", "Рельсовые цепи", "10", "10", "6", "3"};
         live[4] = {"Ольга", "Смирнова-Константинопольская", "Стрелки", "12", "12", "5", "2"};
+        kit->state.network.classRead = true;
     }
 
     ResultsReportWindow* openReport()
@@ -179,6 +183,40 @@ private slots:
         QCOMPARE(listLines(report).size(), 4);
         report->close(); // the close box shows the console as well
         QVERIFY(console()->isVisible());
+    }
+
+    void reportOpenedBeforeTheFirstPollWaitsForIt()
+    {
+        kit->state.network.live = {}; // as the console found them: no poll has finished yet
+        kit->state.network.classRead = false;
+        room->install(1);
+        const LiveHeader header{
+            QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("Светофоры"), 10, 10, 5};
+        QVERIFY(writeLiveTestState(room->path(1, datafiles::liveTestState()), header, 10));
+        auto gate = std::make_shared<QSemaphore>();
+        console()->useRemoteReads(
+            [gate](const QString& path) {
+                gate->acquire();
+                return readLiveFile(path);
+            },
+            std::chrono::minutes(1));
+
+        ResultsReportWindow* report = openReport();
+        QVERIFY(report);
+        QCOMPARE(listLines(report),
+            {QStringLiteral("Идёт опрос компьютеров класса: результаты появятся, как только он закончится.")});
+        QCOMPARE(figureLabels(report), QStringList(3));
+        for (const char* name : {"Комманда1", "btnHISTORYmemo", "btnCSV"})
+            QVERIFY2(!child<QPushButton>(report, QString::fromUtf8(name))->isEnabled(), name);
+
+        // The console, hidden behind the report, polls for it.
+        QVERIFY(console()->polling());
+        gate->release(4);
+        QTRY_VERIFY_WITH_TIMEOUT(!console()->polling(), 30000);
+        QCOMPARE(listLines(report).size(), 1);
+        QVERIFY(listLines(report).first().contains(QStringLiteral("Петров Иван")));
+        clickButton(report, QStringLiteral("btnHISTORYmemo"));
+        QVERIFY(kit->data.readLines(QStringLiteral("jpg/7_12.jpg")).contains(listLines(report).first()));
     }
 
     void emptyReportShowsNoFigures()

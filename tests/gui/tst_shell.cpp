@@ -7,15 +7,18 @@
 #include "gui/shell/SplashWindow.h"
 #include "gui/shell/StartUp.h"
 #include "gui/users/IdentificationWindow.h"
+#include "platform/FileDialog.h"
 #include "support/GuiTestKit.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -400,6 +403,28 @@ private slots:
         QCOMPARE(k.modalsShown, QStringList{"id_reader"});
         QVERIFY(!k.data.exists("jpg/sv11.jpg"));
         QCOMPARE(k.sounds->played(), QList<Effect>{Effect::Cancel});
+    }
+
+    void qtsOwnDialogsSpeakRussianFromStartUp()
+    {
+        kit->answerNextModal([](QDialog& dialog) { clickOn(child<SkinButton>(&dialog, "Комманда2")); });
+        QCOMPARE(runStartUp(kit->state, *kit->context, [] { return 0; }), 0);
+
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return; // the dialog's own close box ends the wait below
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                buttons.append(button->text().remove(QLatin1Char('&')));
+            dialog->reject();
+        });
+        QTimer::singleShot(30000, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        QCOMPARE(platform::chooseFileToSave(nullptr, kit->data.path("results.csv"), "CSV (*.csv)"), QString());
+        QVERIFY2(buttons.contains("Сохранить") && buttons.contains("Отмена"), qPrintable(buttons.join(", ")));
     }
 
     void startUpReachesTheMenuAndReadsTheErrorSetting()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks the Debian package built by cpack, as root.
-#   package-test.sh starts PACKAGE   unpacks it into a temporary root, runs its install
+#   package-test.sh starts PACKAGE   checks it with lintian, unpacks it into a temporary root, runs its install
 #                                   script there, starts the installed program on Xvfb as a
 #                                   member of the lumora group, registers a student who
 #                                   takes a test by keys, and finds his mark stored
@@ -172,6 +172,13 @@ case $mode in
 starts)
     dpkg-deb -I "$package" | grep -E '^ Depends:.*libc6 \(>= [0-9.]+\).*libqt6widgets6 \(>= [0-9.]+\)' \
         || fail "the dependencies were not computed from the binaries"
+    [[ $(dpkg-deb -f "$package" Depends) == *qt6-translations-l10n* ]] || fail "no dependency on Qt's translations"
+    # Debian's own checks: no error but the program folder in /opt (see the README).
+    lintian --suppress-tags dir-or-file-in-opt --fail-on error "$package" >"$work/lintian.log" 2>&1 \
+        || { cat "$work/lintian.log" >&2; fail "lintian reports errors"; }
+    cat "$work/lintian.log"
+    ! grep -E 'no-manual-page|should-not-parse-etc|mail-address|bogus-mail-host' "$work/lintian.log" \
+        || fail "lintian warns about the manual page, the install script or the maintainer"
     root=$work/root
     make_root "$root"
     dpkg-deb -x "$package" "$root"

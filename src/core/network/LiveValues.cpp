@@ -40,23 +40,36 @@ QString keptMark(const QString& mark)
 
 } // namespace
 
-remote::Reply readLiveFile(const QString& path)
+remote::Reply readRemoteFile(const QString& path, qint64 limit)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return remote::Reply(remote::Outcome::Failed);
-    // Read in blocks rather than by the size the file claims: a file being
-    // written, or a pipe, has none.
+    if (file.size() > limit)
+        return remote::Reply(remote::Outcome::Unreadable);
+    // Read in blocks rather than by the size alone: a file being written, or
+    // a pipe, may hold more than it said.
     QByteArray content;
+    content.reserve(file.size());
     char block[16 * 1024];
     for (;;) {
         const qint64 read = file.read(block, sizeof block);
-        if (read < 0 || content.size() + read > kLiveFileLimit)
+        if (read < 0 || content.size() + read > limit)
             return remote::Reply(remote::Outcome::Unreadable);
         if (read == 0)
             return remote::Reply(remote::Outcome::Answered, std::move(content));
         content.append(block, read);
     }
+}
+
+remote::Reply readLiveFile(const QString& path)
+{
+    return readRemoteFile(path, kLiveFileLimit);
+}
+
+remote::Reply readAnswerLogFile(const QString& path)
+{
+    return readRemoteFile(path, kAnswerLogLimit);
 }
 
 QList<remote::Task> liveStateTasks(const NetworkMap& map, const RemoteFileReader& reader)

@@ -41,14 +41,24 @@ struct LiveContact {
 using LiveTable = std::array<LiveValues, NetworkMap::kMaxComputers + 1>;
 using ContactTable = std::array<LiveContact, NetworkMap::kMaxComputers + 1>;
 
-// Live files hold a few kilobytes: one longer than this is no live file, and
-// reading it whole on every poll would only fill the teacher's memory.
-constexpr qint64 kLiveFileLimit = 1024 * 1024;
-
-// Reads a live file of another computer: failed when it cannot be opened,
-// unreadable when reading it fails or it is longer than the limit.
-remote::Reply readLiveFile(const QString& path);
+// A file of another computer, read whole when it is no longer than `limit`:
+// failed when it cannot be opened, unreadable when reading it fails or it is
+// longer. Memory is taken for what is kept only: a file that says it is
+// longer is refused unread, and one that grows while it is read is given up
+// at the limit.
+remote::Reply readRemoteFile(const QString& path, qint64 limit);
 using RemoteFileReader = std::function<remote::Reply(const QString& path)>;
+
+// A live test state file holds seven short values: one longer than this is
+// no live file, and the console reads every computer's every five seconds.
+constexpr qint64 kLiveFileLimit = 64 * 1024;
+remote::Reply readLiveFile(const QString& path);
+
+// An answer log holds up to 150 questions with their answers, some 300 bytes
+// each in the courses we know: a quarter of a megabyte leaves room for five
+// times that, and keeps a class of 45 logs read at once within bounds.
+constexpr qint64 kAnswerLogLimit = 256 * 1024;
+remote::Reply readAnswerLogFile(const QString& path);
 
 // One task per configured computer: read its live test state file. Reading
 // never writes anything to that computer.

@@ -8,7 +8,8 @@
 struct NetworkState {
     NetworkMap map;
     LiveTable live;
-    ContactTable contacts; // how current each computer's live values are
+    ContactTable contacts;  // how current each computer's live values are
+    bool classRead = false; // a poll of the current map has finished since the console read it
     int currentComputer = 0;
     bool setupRequested = false; // the console's next tick re-reads the map
     bool configWritten = false;  // the wizard wrote a new map

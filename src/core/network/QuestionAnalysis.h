@@ -51,7 +51,7 @@ struct ClassAnalysis {
 
 // One task per configured computer: read its answer log. A computer that is
 // reached but has no log answers with an empty one.
-QList<remote::Task> answerLogReads(const NetworkMap& map, const RemoteFileReader& reader = readLiveFile);
+QList<remote::Task> answerLogReads(const NetworkMap& map, const RemoteFileReader& reader = readAnswerLogFile);
 
 // The class's figures from the reads of its answer logs. Questions worst
 // first: by the share answered wrongly, then by the number answered wrongly,

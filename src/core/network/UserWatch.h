@@ -41,7 +41,7 @@ QStringList pickerEntries(const QList<remote::Result>& checks, const LiveTable& 
 std::optional<int> computerOfEntry(const QString& entry);
 
 // One task: read the watched computer's answer log.
-remote::Task answerLogRead(const NetworkMap& map, int computer, const RemoteFileReader& reader = readLiveFile);
+remote::Task answerLogRead(const NetworkMap& map, int computer, const RemoteFileReader& reader = readAnswerLogFile);
 
 enum class LogRead {
     Read,       // `log` holds the file's test

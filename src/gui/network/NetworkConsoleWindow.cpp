@@ -186,6 +186,11 @@ void NetworkConsoleWindow::useRemoteReads(RemoteFileReader reader, std::chrono::
     connect(poller_, &ComputerPoller::finished, this, &NetworkConsoleWindow::applyPoll);
 }
 
+void NetworkConsoleWindow::pollNow()
+{
+    poller_->start(liveStateTasks(context_.network.map, reader_)); // none while one runs: its results will do
+}
+
 bool NetworkConsoleWindow::polling() const
 {
     return poller_->busy();
@@ -244,6 +249,7 @@ void NetworkConsoleWindow::showConfigured()
 void NetworkConsoleWindow::readMapAndStartPaging()
 {
     setBarsVisible(true);
+    context_.network.classRead = false;
     const Result<MapFileState> read = loadNetworkMap(context_.mapFile(), context_.network);
     if (!read)
         qWarning("%s", qPrintable(read.failure().describe()));
@@ -312,8 +318,10 @@ void NetworkConsoleWindow::applyPoll(const QList<remote::Result>& results)
 {
     NetworkState& network = context_.network;
     applyLiveStates(network.map, results, network.live, network.contacts, PollClock::now());
+    network.classRead = true;
     showPagingButtons();
     fillPage();
+    emit pollApplied();
 }
 
 void NetworkConsoleWindow::showPagingButtons()

@@ -45,6 +45,9 @@ public:
     // How the computers' files are read; tests make computers hang.
     void useRemoteReads(RemoteFileReader reader, std::chrono::milliseconds timeout);
 
+    // Polls at once, shown or not: for a window that waits for the class.
+    void pollNow();
+
     // True from a poll's start until its results are shown.
     bool polling() const;
 
@@ -60,6 +63,8 @@ signals:
     void remoteAdministrationRequested();
     void helpRequested();
     void closed();
+    // A poll's results are in the network state.
+    void pollApplied();
 
 protected:
     void showEvent(QShowEvent* event) override;

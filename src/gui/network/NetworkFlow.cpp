@@ -42,6 +42,10 @@ void NetworkFlow::openConsole()
     connect(console_, &NetworkConsoleWindow::watchRequested, this, &NetworkFlow::openPicker);
     connect(console_, &NetworkConsoleWindow::helpRequested, this, [this] { emit consoleHelpRequested(console_); });
     connect(console_, &NetworkConsoleWindow::reportRequested, this, &NetworkFlow::openReport);
+    connect(console_, &NetworkConsoleWindow::pollApplied, this, [this] {
+        if (report_)
+            report_->pollApplied();
+    });
     connect(console_, &NetworkConsoleWindow::analysisRequested, this, &NetworkFlow::openAnalysis);
     connect(
         console_, &NetworkConsoleWindow::remoteAdministrationRequested, this, &NetworkFlow::openRemoteAdministration);
@@ -199,8 +203,11 @@ void NetworkFlow::openReport()
     connect(
         report, &ResultsReportWindow::historyRequested, this, [this, report] { emit resultsHistoryRequested(report); });
     report->open();
-    if (console_)
-        console_->hide();
+    if (!console_)
+        return;
+    console_->hide();
+    if (!context_.network.classRead)
+        console_->pollNow(); // hidden, it would not poll for the report
 }
 
 void NetworkFlow::openAnalysis()

@@ -63,7 +63,7 @@ QuestionAnalysisWindow::QuestionAnalysisWindow(const NetworkContext& context)
     refreshTimer_ = new QTimer(this);
     refreshTimer_->setObjectName(QStringLiteral("Timer1"));
     connect(refreshTimer_, &QTimer::timeout, this, &QuestionAnalysisWindow::refreshTick);
-    useRemoteReads(readLiveFile, remote::kDefaultTimeout);
+    useRemoteReads(readAnswerLogFile, remote::kDefaultTimeout);
 
     connect(exportButton, &QPushButton::clicked, this, &QuestionAnalysisWindow::exportForSpreadsheet);
     connect(returnButton, &QPushButton::clicked, this, [this] {

@@ -46,7 +46,7 @@ private:
     NetworkContext context_;
     questionanalysis::ClassAnalysis analysis_;
     ComputerPoller* poller_ = nullptr;
-    RemoteFileReader reader_ = readLiveFile;
+    RemoteFileReader reader_ = readAnswerLogFile;
     QLabel* testLabel_;
     WrongAnswerChart* chart_;
     QLabel* coverageLabel_;

@@ -68,6 +68,7 @@ ResultsReportWindow::ResultsReportWindow(const NetworkContext& context)
     QPushButton* returnButton
         = setuplayout::button(this, QStringLiteral("Комманда2"), QStringLiteral("Вернуться"), QRect(618, 444, 130, 40));
 
+    reportButtons_ = {exportButton, printButton, saveButton};
     connect(printButton, &QPushButton::clicked, this, &ResultsReportWindow::print);
     connect(saveButton, &QPushButton::clicked, this, &ResultsReportWindow::saveToHistory);
     connect(historyButton, &QPushButton::clicked, this, &ResultsReportWindow::viewHistory);
@@ -91,17 +92,38 @@ void ResultsReportWindow::addColumnLabels()
 
 void ResultsReportWindow::open()
 {
-    report_ = buildResultsReport(context_.network.live, context_.network.map.computerCount);
-    list_->clear();
-    list_->addItems(report_.lines());
-    selectFirstLine();
-    const QStringList figures = report_.figureTexts(QLocale());
-    average_->setText(figures[0]);
-    quality_->setText(figures[1]);
-    absolute_->setText(figures[2]);
+    fill();
     setuplayout::centre(this);
     show();
     activateWindow();
+}
+
+void ResultsReportWindow::pollApplied()
+{
+    if (waitingForClass_)
+        fill();
+}
+
+void ResultsReportWindow::fill()
+{
+    // Before the first poll the live values are those of no class at all.
+    waitingForClass_ = !context_.network.classRead;
+    report_ = waitingForClass_ ? ResultsReport{}
+                               : buildResultsReport(context_.network.live, context_.network.map.computerCount);
+    list_->clear();
+    QStringList figures{QString(), QString(), QString()};
+    if (waitingForClass_) {
+        list_->addItem(QStringLiteral("Идёт опрос компьютеров класса: результаты появятся, как только он закончится."));
+    } else {
+        list_->addItems(report_.lines());
+        selectFirstLine();
+        figures = report_.figureTexts(QLocale());
+    }
+    average_->setText(figures[0]);
+    quality_->setText(figures[1]);
+    absolute_->setText(figures[2]);
+    for (QPushButton* button : reportButtons_)
+        button->setEnabled(!waitingForClass_);
 }
 
 void ResultsReportWindow::selectFirstLine()

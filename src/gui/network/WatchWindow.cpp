@@ -71,7 +71,7 @@ WatchWindow::WatchWindow(const NetworkContext& context)
     blinkTimer_->setInterval(500);
     connect(refreshTimer_, &QTimer::timeout, this, &WatchWindow::refreshTick);
     connect(blinkTimer_, &QTimer::timeout, this, &WatchWindow::blinkTick);
-    useRemoteReads(readLiveFile, remote::kDefaultTimeout);
+    useRemoteReads(readAnswerLogFile, remote::kDefaultTimeout);
 
     connect(previousButton_, &QPushButton::clicked, this, &WatchWindow::browseBack);
     connect(nextButton_, &QPushButton::clicked, this, &WatchWindow::browseForward);

@@ -64,7 +64,7 @@ private:
     int blinkCount_ = 0;
     bool blinkDark_ = false;
     ComputerPoller* poller_ = nullptr;
-    RemoteFileReader reader_ = readLiveFile;
+    RemoteFileReader reader_ = readAnswerLogFile;
     QuestionFrames frames_;
     QLabel* topicLabel_;
     QLabel* followingLabel_;

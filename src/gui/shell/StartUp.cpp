@@ -12,6 +12,7 @@
 #include "gui/shell/SplashWindow.h"
 #include "gui/users/IdentificationWindow.h"
 #include "platform/Platform.h"
+#include "platform/QtTranslations.h"
 #include "platform/SoundEffects.h"
 
 #include <QApplication>
@@ -70,6 +71,7 @@ Result<QPixmap> prepareMainMenu(TestingState& testing, const DataRoot& data)
 
 int runStartUp(AppState& state, AppContext& context, const std::function<int()>& eventLoop)
 {
+    platform::installQtTranslations();
     state.common.soundOn = true;
     state.common.skinFolder = context.data().file(QStringLiteral("jpg\\skin"));
     QApplication::setWindowIcon(programIcon(context.data()));
