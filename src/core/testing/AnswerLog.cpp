@@ -2,6 +2,7 @@
 
 #include "core/common/LineFile.h"
 #include "core/common/NumberForm.h"
+#include "core/common/SoftAssert.h"
 
 #include <QFile>
 
@@ -25,6 +26,12 @@ int wholeWithin(const QString& value, int lowest, int highest)
 }
 
 } // namespace
+
+std::size_t AnswerLog::place(int number)
+{
+    LUMORA_ASSERT(number >= 1 && number <= kEntries, return 0);
+    return static_cast<std::size_t>(number);
+}
 
 void AnswerLog::clear()
 {

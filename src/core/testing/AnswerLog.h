@@ -40,11 +40,15 @@ struct AnswerLog {
     int ocenka = 0;
     std::array<AnswerEntry, kEntries + 1> entries;
 
-    AnswerEntry& entry(int number) { return entries.at(number); }
-    const AnswerEntry& entry(int number) const { return entries.at(number); }
+    AnswerEntry& entry(int number) { return entries[place(number)]; }
+    const AnswerEntry& entry(int number) const { return entries[place(number)]; }
 
     // Empties entries 1..150; the header stays.
     void clear();
+
+    // Where entry `number` (1..150) is kept. Entry 0 is never read or
+    // written: a stray number lands there.
+    static std::size_t place(int number);
 
     // The log's "max" as a usable entry count (0..150).
     int entryCount() const;

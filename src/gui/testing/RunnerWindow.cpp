@@ -1,6 +1,7 @@
 #include "gui/testing/RunnerWindow.h"
 
 #include "core/common/DataFiles.h"
+#include "core/common/SoftAssert.h"
 #include "core/testing/TestRunRules.h"
 #include "gui/common/GestureGuard.h"
 #include "gui/common/MessageWindows.h"
@@ -191,6 +192,7 @@ void RunnerWindow::countdownTick()
 
 void RunnerWindow::selectAnswer(int number)
 {
+    LUMORA_ASSERT(number >= 1 && number <= 5, return);
     frames_.answers[number - 1]->setChecked(true);
     // The keyboard starts from the chosen answer, as the arrows do.
     frames_.answers[number - 1]->setFocus(Qt::OtherFocusReason);
@@ -199,6 +201,7 @@ void RunnerWindow::selectAnswer(int number)
 
 void RunnerWindow::chooseByKey(int number)
 {
+    LUMORA_ASSERT(number >= 1 && number <= 5, return);
     QRadioButton* answer = frames_.answers[number - 1];
     answer->setFocus(Qt::ShortcutFocusReason);
     answer->click();
