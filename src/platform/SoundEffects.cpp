@@ -1,11 +1,11 @@
 #include "platform/SoundEffects.h"
 
 #include "core/common/DataPath.h"
+#include "platform/WavSound.h"
 
 #include <QDebug>
-#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -108,6 +108,10 @@ void SoundEffects::playFile(const QString& path, Effect effect)
             reportUnheard(QStringLiteral("there is no audio output"));
         return;
     }
+    if (mode == Mode::Sync) {
+        playToEnd(path);
+        return;
+    }
     QString source = path;
     currentSoundMs_ = 0;
     // A repeating effect keeps its own rhythm; it ends only by being cut off.
@@ -121,16 +125,39 @@ void SoundEffects::playFile(const QString& path, Effect effect)
         }
     }
     current_ = module_.newEffect();
-    if (!current_) {
-        if (mode == Mode::Sync)
-            reportUnheard(QStringLiteral("the sound module is not loaded"));
+    if (!current_)
         return;
-    }
     currentLoops_ = mode == Mode::Looping;
     current_->play(QUrl::fromLocalFile(source), currentLoops_);
     currentClock_.start();
-    if (mode == Mode::Sync)
-        waitUntilHeard();
+}
+
+// The sound is over once the output has played it and a little of the silence
+// behind it, which covers an output that reports its position a little early.
+// The wait is bounded only against an output that never gets that far, and
+// generously: a program that gets the processor only now and then may start
+// the output late, and a busy sound server may fall behind.
+void SoundEffects::playToEnd(const QString& path)
+{
+    constexpr int kHeardMarginMs = 50;
+    constexpr int kSlowOutputFactor = 5;
+    constexpr int kOutputStartMs = 1500;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportUnheard(QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString()));
+        return;
+    }
+    const Result<WavSound> sound = WavSound::parse(file.readAll());
+    if (!sound) {
+        reportUnheard(QStringLiteral("%1: %2").arg(path, sound.failure().message));
+        return;
+    }
+    const Result<WavSound> padded = WavSound::parse(sound->withSilenceAppended(kTrailingSilenceMs));
+    const int untilMs = sound->milliseconds() + kHeardMarginMs;
+    const int boundMs = kSlowOutputFactor * padded->milliseconds() + kOutputStartMs;
+    QString why;
+    if (!module_.playToEnd(*padded, untilMs, boundMs, &why))
+        reportUnheard(why);
 }
 
 // A sound server that was not there at the first sound (still starting on a
@@ -164,63 +191,4 @@ void SoundEffects::endCurrent()
     }
     current_->finishAlone(this);
     current_.reset();
-}
-
-// The copy is reported finished once its trailing silence has gone to the
-// output, and by then the sound itself has been heard. The wait is bounded
-// only against an output that never reports the end, and its bound counts
-// from the moment the sound could start: on a busy machine loading the file
-// and opening the output can take longer than the sound itself, and a program
-// that gets the processor only now and then feeds the output slower than it
-// plays, so the sound can take several times its length to be heard.
-void SoundEffects::waitUntilHeard()
-{
-    constexpr int kLoadingMs = 3000;
-    constexpr int kSlowOutputFactor = 5;
-    constexpr int kOutputStartMs = 1500;
-    LoadedSoundEffect* effect = current_.get();
-    const int copyMs = currentSoundMs_ + paddedCopies_.silenceMilliseconds();
-    const int playingMs = kSlowOutputFactor * copyMs + kOutputStartMs;
-    QEventLoop loop;
-    QTimer bound;
-    bound.setSingleShot(true);
-    QElapsedTimer sinceReady;
-    QString unheard;
-    connect(&bound, &QTimer::timeout, &loop, [&] {
-        unheard = effect->isLoading() ? QStringLiteral("its file was still loading after %1 ms").arg(kLoadingMs)
-                                      : QStringLiteral("the output did not report its end within %1 ms").arg(playingMs);
-        loop.quit();
-    });
-    const auto startPlaying = [&] {
-        sinceReady.start();
-        bound.start(playingMs);
-    };
-    effect->onPlayingChanged(&loop, [&] {
-        if (effect->isPlaying() || effect->isLoading())
-            return;
-        if (sinceReady.isValid() && sinceReady.elapsed() < currentSoundMs_)
-            unheard = QStringLiteral("the output stopped it after %1 of its %2 ms")
-                          .arg(sinceReady.elapsed())
-                          .arg(currentSoundMs_);
-        loop.quit();
-    });
-    if (effect->isLoading()) {
-        bound.start(kLoadingMs);
-        effect->onStatusChanged(&loop, [&] {
-            if (effect->hasFailed()) {
-                unheard = QStringLiteral("the output could not load it");
-                loop.quit();
-            } else if (!effect->isLoading()) {
-                startPlaying();
-            }
-        });
-    } else if (effect->isPlaying()) {
-        startPlaying();
-    } else {
-        reportUnheard(QStringLiteral("the output did not start it"));
-        return;
-    }
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!unheard.isEmpty())
-        reportUnheard(unheard);
 }

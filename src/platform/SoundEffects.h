@@ -62,7 +62,8 @@ public:
 private:
     void playFile(const QString& path, Effect effect);
     void endCurrent();
-    void waitUntilHeard();
+    // Plays the file whole and returns once it has been heard.
+    void playToEnd(const QString& path);
     bool audioAvailable();
     // Logs why the exit sound, which the program waits for, was not heard.
     static void reportUnheard(const QString& why);

@@ -1,5 +1,6 @@
 #include "platform/SoundModule.h"
 
+#include "platform/WavSound.h"
 #include "platform/soundmodule/SoundModuleExports.h"
 
 #include <QCoreApplication>
@@ -7,12 +8,13 @@
 #include <QLibrary>
 #include <QVariant>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // QSoundEffect's values, which the program cannot name without linking it.
 constexpr int kInfiniteLoops = -2;
-constexpr int kStatusLoading = 1;
-constexpr int kStatusError = 3;
 
 // Carries a signal without a named receiver slot to a function.
 class ChangeRelay : public QObject {
@@ -31,9 +33,26 @@ private:
     std::function<void()> react_;
 };
 
-int statusOf(const QObject& effect)
+constexpr quint16 kIntegerPcm = 1;
+constexpr quint16 kFloatingPoint = 3;
+
+std::optional<soundmodule::SampleType> sampleTypeOf(const WavSound& sound)
 {
-    return effect.property("status").toInt();
+    using soundmodule::SampleType;
+    if (sound.formatTag() == kFloatingPoint && sound.bitsPerSample() == 32)
+        return SampleType::Float;
+    if (sound.formatTag() != kIntegerPcm)
+        return std::nullopt;
+    switch (sound.bitsPerSample()) {
+    case 8:
+        return SampleType::UInt8;
+    case 16:
+        return SampleType::Int16;
+    case 32:
+        return SampleType::Int32;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -60,28 +79,6 @@ bool LoadedSoundEffect::isPlaying() const
     return effect_->property("playing").toBool();
 }
 
-bool LoadedSoundEffect::isLoading() const
-{
-    return statusOf(*effect_) == kStatusLoading;
-}
-
-bool LoadedSoundEffect::hasFailed() const
-{
-    return statusOf(*effect_) == kStatusError;
-}
-
-void LoadedSoundEffect::onPlayingChanged(QObject* context, std::function<void()> react)
-{
-    QObject::connect(
-        effect_.get(), SIGNAL(playingChanged()), new ChangeRelay(context, std::move(react)), SLOT(changed()));
-}
-
-void LoadedSoundEffect::onStatusChanged(QObject* context, std::function<void()> react)
-{
-    QObject::connect(
-        effect_.get(), SIGNAL(statusChanged()), new ChangeRelay(context, std::move(react)), SLOT(changed()));
-}
-
 void LoadedSoundEffect::finishAlone(QObject* parent)
 {
     QObject* finishing = effect_.release();
@@ -101,7 +98,8 @@ bool SoundModule::load()
     QLibrary module(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(soundmodule::kFileName));
     outputAvailable_ = reinterpret_cast<soundmodule::OutputAvailable>(module.resolve(soundmodule::kOutputAvailable));
     newEffect_ = reinterpret_cast<soundmodule::NewSoundEffect>(module.resolve(soundmodule::kNewSoundEffect));
-    if (!outputAvailable_ || !newEffect_) {
+    playToEnd_ = reinterpret_cast<soundmodule::PlayToEnd>(module.resolve(soundmodule::kPlayToEnd));
+    if (!outputAvailable_ || !newEffect_ || !playToEnd_) {
         qWarning().noquote() << "no sound effects:" << module.errorString();
         newEffect_ = nullptr;
         return false;
@@ -119,6 +117,23 @@ std::unique_ptr<LoadedSoundEffect> SoundModule::newEffect()
     if (!load())
         return nullptr;
     return std::make_unique<LoadedSoundEffect>(newEffect_());
+}
+
+bool SoundModule::playToEnd(const WavSound& sound, int untilMs, int boundMs, QString* why)
+{
+    if (!load()) {
+        *why = QStringLiteral("the sound module is not loaded");
+        return false;
+    }
+    const std::optional<soundmodule::SampleType> type = sampleTypeOf(sound);
+    if (!type) {
+        *why = QStringLiteral("its samples are neither 8, 16 nor 32-bit integers nor 32-bit floating point");
+        return false;
+    }
+    const QByteArrayView samples = sound.samples();
+    const soundmodule::PcmSound pcm{
+        samples.data(), samples.size(), int(sound.sampleRate()), int(sound.channels()), *type};
+    return playToEnd_(pcm, untilMs, boundMs, why);
 }
 
 #include "SoundModule.moc"

@@ -3,8 +3,12 @@
 #include <QObject>
 #include <QUrl>
 
-#include <functional>
 #include <memory>
+
+class WavSound;
+namespace soundmodule {
+struct PcmSound;
+}
 
 // A sound effect of the audio back end, reached through its meta-object so
 // that the program does not link the back end.
@@ -15,13 +19,6 @@ public:
     void play(const QUrl& source, bool loops);
     void stop();
     bool isPlaying() const;
-    bool isLoading() const;
-    bool hasFailed() const;
-
-    // `react` runs whenever the playing state, or the loading status,
-    // changes, until `context` or the effect goes.
-    void onPlayingChanged(QObject* context, std::function<void()> react);
-    void onStatusChanged(QObject* context, std::function<void()> react);
 
     // Lets the effect finish alone: it deletes itself once it stops playing.
     void finishAlone(QObject* parent);
@@ -37,10 +34,16 @@ public:
     bool outputAvailable();
     std::unique_ptr<LoadedSoundEffect> newEffect();
 
+    // Plays `sound` through an output that holds all of it and returns once
+    // the output has played its first `untilMs`, or after `boundMs` at most:
+    // true if it got that far, otherwise false with the reason in `why`.
+    bool playToEnd(const WavSound& sound, int untilMs, int boundMs, QString* why);
+
 private:
     bool load();
 
     bool tried_ = false;
     bool (*outputAvailable_)() = nullptr;
     QObject* (*newEffect_)() = nullptr;
+    bool (*playToEnd_)(const soundmodule::PcmSound&, int, int, QString*) = nullptr;
 };

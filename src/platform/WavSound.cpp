@@ -6,6 +6,7 @@ namespace {
 
 constexpr qsizetype kChunkHeader = 8;
 constexpr quint16 kPcm = 1;
+constexpr quint16 kExtensible = 0xFFFE;
 
 quint32 u32At(const QByteArray& bytes, qsizetype at)
 {
@@ -38,10 +39,16 @@ Result<WavSound> WavSound::parse(QByteArray bytes)
         if (id == "fmt ") {
             if (size < 16 || body + 16 > bytes.size())
                 return notPlayable(QStringLiteral("описание формата неполное"));
-            const quint16 bitsPerSample = u16At(bytes, body + 14);
+            sound.formatTag_ = u16At(bytes, body);
+            // An extensible format names the real one in the first two bytes of its sub-format.
+            if (sound.formatTag_ == kExtensible && size >= 26 && body + 26 <= bytes.size())
+                sound.formatTag_ = u16At(bytes, body + 24);
+            sound.channels_ = u16At(bytes, body + 2);
+            sound.sampleRate_ = u32At(bytes, body + 4);
             sound.byteRate_ = u32At(bytes, body + 8);
             sound.blockAlign_ = u16At(bytes, body + 12);
-            sound.unsignedSamples_ = u16At(bytes, body) == kPcm && bitsPerSample == 8;
+            sound.bitsPerSample_ = u16At(bytes, body + 14);
+            sound.unsignedSamples_ = sound.formatTag_ == kPcm && sound.bitsPerSample_ == 8;
             if (sound.byteRate_ == 0 || sound.blockAlign_ == 0)
                 return notPlayable(QStringLiteral("в описании формата нулевая скорость"));
             haveFormat = true;

@@ -110,3 +110,18 @@ TEST(WavSound, RefusesWhatIsNotAPlayableWav)
         EXPECT_FALSE(sound.failure().message.isEmpty()) << c.name;
     }
 }
+
+TEST(WavSound, GivesTheSampleLayoutAlsoOfAnExtensibleFormat)
+{
+    // cbSize, valid bits, channel mask, then the sub-format naming floating point.
+    QByteArray extensible = format(0xFFFE, 2, 48000, 32) + QByteArray("\x16\0\x20\0\x03\0\0\0\x03\0", 10);
+    extensible.append(14, '\0');
+    const QByteArray samples(16, '\x22');
+    Result<WavSound> sound = WavSound::parse(riff(chunk("fmt ", extensible) + chunk("data", samples)));
+    ASSERT_TRUE(sound.ok()) << sound.failure().describe().toStdString();
+    EXPECT_EQ(sound->formatTag(), 3);
+    EXPECT_EQ(sound->channels(), 2);
+    EXPECT_EQ(sound->sampleRate(), 48000u);
+    EXPECT_EQ(sound->bitsPerSample(), 32);
+    EXPECT_EQ(sound->samples(), samples);
+}

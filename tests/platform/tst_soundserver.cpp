@@ -247,6 +247,10 @@ private slots:
         QTest::addColumn<int>("stalledMs");
         for (const auto& [run, stalled] : {std::pair{90, 200}, {150, 250}, {230, 180}, {60, 400}})
             QTest::addRow("runs %d ms, stalls %d ms", run, stalled) << run << stalled;
+        // One long stall at different moments of the sound: while the file is
+        // read, while the output holds its end, while it plays the silence.
+        for (int run : {400, 850, 1300})
+            QTest::addRow("runs %d ms, stalls %d ms", run, 700) << run << 700;
     }
 
     void anExitOnABusyMachineIsHeardWhole()
