@@ -29,7 +29,11 @@ NetworkMap classroomOf45(const QTemporaryDir& dir)
         QDir().mkpath(map.folders[n] + QStringLiteral("data"));
         const LiveHeader header{QStringLiteral("Иван"), QStringLiteral("Иванов %1").arg(n),
             QStringLiteral("Рельсовые цепи"), 20, n % 20, 0};
-        writeLiveTestState(map.folders[n] + QStringLiteral("data/curr_test.ini"), header, n % 20 + 1);
+        // A poll of files that are not there measures nothing.
+        if (const Status written
+            = writeLiveTestState(map.folders[n] + QStringLiteral("data/curr_test.ini"), header, n % 20 + 1);
+            !written)
+            qFatal("%s", qPrintable(written.failure().describe()));
     }
     return map;
 }

@@ -16,7 +16,7 @@ const QChar kRightFlag = QLatin1Char('1');
 Failure refuse(QuestionBank& bank, const QString& problem)
 {
     bank = QuestionBank{};
-    return Failure{problem};
+    return Failure{problem, {}};
 }
 
 int wholeNumber(const QString& value)
