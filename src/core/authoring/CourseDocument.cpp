@@ -241,6 +241,15 @@ bool CourseDocument::modified() const
     return !pendingWrites().isEmpty();
 }
 
+void CourseDocument::takeDiskStateOf(const CourseDocument& current)
+{
+    catalogueOnDisk_ = current.catalogueOnDisk_;
+    for (auto& [name, entry] : banks_) {
+        if (const auto found = current.banks_.find(name); found != current.banks_.end())
+            entry.onDisk = found->second.onDisk;
+    }
+}
+
 QStringList CourseDocument::changedOnDisk() const
 {
     QStringList changed;

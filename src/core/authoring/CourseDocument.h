@@ -76,6 +76,11 @@ public:
 
     bool modified() const;
 
+    // Takes what `current` knows of the files on disk (as read or last
+    // written), so that an earlier state of the same course brought back by
+    // an undo compares itself with the disk as it is now, not as it was.
+    void takeDiskStateOf(const CourseDocument& current);
+
     // Tails of the files read or to be written that changed on disk since.
     QStringList changedOnDisk() const;
 
