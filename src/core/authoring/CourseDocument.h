@@ -92,6 +92,12 @@ public:
     };
     Place locate(const CourseProblem& problem) const;
 
+    // The characters windows-1251 cannot hold in the titles and banks, which refuse a save.
+    QList<CourseUnencodable> unencodable() const;
+
+    // The files a save would write (tail -> new content), for checking them beforehand.
+    QMap<QString, QByteArray> pendingWrites() const;
+
     // Checks and writes every changed file; see SaveOutcome for what refuses it.
     SaveOutcome save(const CourseChecker& checker);
 
@@ -108,7 +114,6 @@ private:
     std::optional<Failure> readCatalogue();
     void setEntry(int slot, const QString& title, const QString& bankFile);
     BankEntry& entryFor(const QString& bankFile);
-    QMap<QString, QByteArray> pendingWrites() const;
 
     QString folder_;
     TextLines catalogueLines_;
