@@ -84,6 +84,9 @@ private:
 // A left click in the middle of a widget.
 void clickOn(QWidget* widget);
 
+// Types text key by key into a widget, Cyrillic included (QTest::keyClicks only maps ASCII).
+void typeText(QWidget* widget, const QString& text);
+
 // Chooses the next entry of a list with the keyboard, as the user would.
 void chooseNext(QComboBox* list);
 
