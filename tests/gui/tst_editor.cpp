@@ -5,6 +5,7 @@
 // the test made in the editor in Lumora, from the catalogue to the stored mark.
 
 #include "core/authoring/CourseDocument.h"
+#include "core/authoring/QuestionImport.h"
 #include "core/testing/QuestionBank.h"
 #include "core/testing/TestCatalogue.h"
 #include "gui/authoring/EditorWindow.h"
@@ -275,6 +276,14 @@ private slots:
         QVERIFY(editor->isWindowModified());
         QCOMPARE(editor->history().count(), 4); // typing into one answer is one step
 
+        // A drop moves the row in the list; the course follows, as one more step.
+        const QString lastText = editor->course()->bank(slot)->question(count - 1).text;
+        QVERIFY(questions->model()->moveRow(QModelIndex(), count - 1, QModelIndex(), 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(editor->course()->bank(slot)->question(0).text, lastText);
+        QCOMPARE(editor->history().count(), 5);
+        press(QKeySequence::Undo);
+
         const QByteArray changed = editor->course()->bank(slot)->bytes();
         for (int step = 0; step < 4; ++step)
             press(QKeySequence::Undo);
@@ -399,6 +408,32 @@ private slots:
         QVERIFY(problemTexts().join(u'\n').contains(QStringLiteral("вопрос %1").arg(count + 2)));
         press(QKeySequence::Undo);
         QCOMPARE(editor->course()->bank(slot)->count(), count);
+
+        // Exported as GIFT, the test reads back as the same questions.
+        const QString exported = kit->data.programFolder() + QStringLiteral("/svetofory.gift");
+        platform::setFileChooser([&exported](const QString&) { return exported; });
+        editor->findChild<QAction*>(QStringLiteral("exportGIFT"))->trigger();
+        platform::setFileChooser({});
+        QFile written(exported);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const ImportResult back = importQuestions(written.readAll(), ImportFormat::Gift);
+        QCOMPARE(back.found.size(), count);
+        AuthoredQuestion first = editor->course()->bank(slot)->question(0);
+        first.picture.clear(); // GIFT cannot hold a picture
+        QCOMPARE(back.found[0].question, first);
+    }
+
+    void aTestWhoseMarksCannotBeStoredIsFlagged()
+    {
+        QStringList lines = kit->data.readLines(QStringLiteral("jpg/T01_97.jpg"));
+        lines[lines.indexOf(QStringLiteral("name")) + 1] = QStringLiteral("Светофоры (старое имя)");
+        kit->data.writeLines(QStringLiteral("jpg/T01_97.jpg"), lines);
+        QVERIFY(editor->openFolder(kit->data.path(QStringLiteral(""))));
+        auto* catalogue = part<QTableWidget>(QStringLiteral("catalogue"));
+        for (int row = 0; row < catalogue->rowCount(); ++row) {
+            const bool isSignals = catalogue->item(row, 1)->text() == u"Светофоры";
+            QCOMPARE(catalogue->item(row, 4)->text().startsWith(u"не сохранятся: "), isSignals);
+        }
     }
 
     void aStudentTakesTheTestMadeInTheEditor()
