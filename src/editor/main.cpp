@@ -1,3 +1,4 @@
+#include "checks/Checks.h"
 #include "core/common/DataPath.h"
 #include "gui/authoring/EditorWindow.h"
 #include "platform/Platform.h"
@@ -16,7 +17,8 @@ int main(int argc, char* argv[])
         icon.addFile(data.file(QStringLiteral("jpg\\skin\\icon\\editor_%1.png").arg(size)), QSize(size, size));
     application.setWindowIcon(icon);
 
-    EditorWindow editor;
+    const TestFileChecker checker;
+    EditorWindow editor(checker);
     editor.show();
     const QStringList arguments = application.arguments();
     editor.openFolder(arguments.size() > 1 ? arguments[1] : data.folder());

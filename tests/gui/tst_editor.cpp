@@ -4,6 +4,7 @@
 // writer's change found at a save, an import preview; and a student taking
 // the test made in the editor in Lumora, from the catalogue to the stored mark.
 
+#include "checks/Checks.h"
 #include "core/authoring/CourseDocument.h"
 #include "core/authoring/QuestionImport.h"
 #include "core/testing/QuestionBank.h"
@@ -75,6 +76,7 @@ class EditorTest : public QObject {
 
 private:
     std::unique_ptr<GuiTestKit> kit;
+    const TestFileChecker checker;
     std::unique_ptr<EditorWindow> editor;
     QString pictureFile;
 
@@ -159,7 +161,7 @@ private slots:
         pictureFile = kit->data.programFolder() + QStringLiteral("/Схема цепи.png");
         QVERIFY(picture.save(pictureFile, "PNG"));
 
-        editor = std::make_unique<EditorWindow>();
+        editor = std::make_unique<EditorWindow>(checker);
         editor->runModal = kit->context->runModal;
         editor->show();
         QVERIFY(QTest::qWaitForWindowActive(editor.get()));

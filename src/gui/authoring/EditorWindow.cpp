@@ -62,9 +62,10 @@ QAction* action(QWidget* owner, const QString& name, const QString& text, const 
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent)
+EditorWindow::EditorWindow(const CourseChecker& checker, QWidget* parent)
     : QMainWindow(parent)
     , runModal([](QDialog& dialog) { return dialog.exec(); })
+    , checker_(checker)
     , catalogue_(new QTableWidget(0, 5))
     , questions_(new QListWidget)
     , form_(new QuestionForm)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checks/Checks.h"
+#include "core/authoring/CourseChecker.h"
 #include "core/authoring/CourseDocument.h"
 #include "core/authoring/QuestionExport.h"
 #include "gui/authoring/CourseChange.h"
@@ -29,7 +29,8 @@ class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit EditorWindow(QWidget* parent = nullptr);
+    // Every save and every look at the course's problems runs `checker`'s rules.
+    explicit EditorWindow(const CourseChecker& checker, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // Opens a course's data folder, first asking about unsaved changes;
@@ -118,7 +119,7 @@ private:
 
     std::optional<CourseDocument> course_;
     QUndoStack history_;
-    TestFileChecker checker_;
+    const CourseChecker& checker_;
     QTimer checkTimer_;
     bool filling_ = false;
     QList<Problem> problems_;
