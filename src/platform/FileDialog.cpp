@@ -14,11 +14,18 @@ FileChooser& chooser()
 
 } // namespace
 
-QString chooseFileToOpen(QWidget* parent, const QString& initialFolder)
+QString chooseFileToOpen(QWidget* parent, const QString& initialFolder, const QString& filter)
 {
     if (chooser())
         return chooser()(initialFolder);
-    return QFileDialog::getOpenFileName(parent, QString(), initialFolder);
+    return QFileDialog::getOpenFileName(parent, QString(), initialFolder, filter);
+}
+
+QString chooseFolder(QWidget* parent, const QString& initialFolder)
+{
+    if (chooser())
+        return chooser()(initialFolder);
+    return QFileDialog::getExistingDirectory(parent, QString(), initialFolder);
 }
 
 QString chooseFileToSave(QWidget* parent, const QString& suggestedPath, const QString& filter)

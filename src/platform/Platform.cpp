@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 
+// How many data folders the course editor remembers.
+constexpr int kRecentFolders = 8;
+
 // Where the per-user folders are taken from; empty = the platform's own.
 QString& userFoldersRoot()
 {
@@ -61,6 +64,24 @@ Status storeMainWindowPlacement(const QRect& geometryInTwips)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return Failure{QStringLiteral("не удалось сохранить положение главного окна"), settings.fileName()};
+    return {};
+}
+
+QStringList recentCourseFolders()
+{
+    return userSettings().value(QStringLiteral("Editor/RecentFolders")).toStringList();
+}
+
+Status rememberCourseFolder(const QString& folder)
+{
+    QStringList folders = recentCourseFolders();
+    folders.removeAll(folder);
+    folders.prepend(folder);
+    QSettings settings = userSettings();
+    settings.setValue(QStringLiteral("Editor/RecentFolders"), QStringList(folders.mid(0, kRecentFolders)));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return Failure{QStringLiteral("не удалось запомнить папку курса"), settings.fileName()};
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // Where the platform keeps what the program needs beside its own folder.
 namespace platform {
@@ -22,5 +23,10 @@ QString viewerFolder(QString* parent = nullptr);
 
 // The main menu's last position, kept in the per-user settings store.
 Status storeMainWindowPlacement(const QRect& geometryInTwips);
+
+// The data folders the course editor opened last, the latest first; kept in
+// the per-user settings store.
+QStringList recentCourseFolders();
+Status rememberCourseFolder(const QString& folder);
 
 } // namespace platform

@@ -292,6 +292,29 @@ TEST(CourseDocument, ANewTestIsWrittenAsBankAndCatalogueEntryThatTheCheckerPasse
     EXPECT_TRUE(QFile::exists(sample.path(u"jpg/T01_109.jpg"_qs))); // the bank stays: nothing is lost
 }
 
+// An editor's undo brings back an earlier state of the course after a save:
+// it must see its own save as the disk's state, not as another writer's.
+TEST(CourseDocument, AnEarlierStateTakesTheDiskAsTheLatestSaveLeftIt)
+{
+    SampleCourse sample;
+    const QByteArray original = sample.bytes(u"jpg/T01_97.jpg"_qs);
+    CourseDocument course = sample.open();
+    const CourseDocument beforeEdit = course;
+    const int slot = slotOf(course, u"Светофоры"_qs);
+    AuthoredQuestion question = course.bank(slot)->question(0);
+    question.text += u" (изменён)"_qs;
+    course.bank(slot)->setQuestion(0, question);
+    ASSERT_TRUE(course.save(TestFileChecker()).saved());
+
+    CourseDocument undone = beforeEdit;
+    undone.takeDiskStateOf(course);
+    EXPECT_TRUE(undone.modified());
+    EXPECT_TRUE(undone.changedOnDisk().isEmpty());
+    const SaveOutcome outcome = undone.save(TestFileChecker());
+    ASSERT_TRUE(outcome.saved());
+    EXPECT_EQ(sample.bytes(u"jpg/T01_97.jpg"_qs), original);
+}
+
 TEST(CoursePictures, AreTheJpegFilesOfTheFolderAndANewOneGetsAFreeLatinName)
 {
     SampleCourse sample;

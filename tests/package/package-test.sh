@@ -190,6 +190,10 @@ starts)
     done
     grep -qx 'Icon=lumora' "$root/usr/share/applications/lumora.desktop" || fail "the menu entry has no icon"
     [ -x "$root/opt/lumora/Tarlin" ] || fail "Tarlin is not installed"
+    [ -x "$root/opt/lumora/LumoraEditor" ] || fail "the course editor is not installed"
+    grep -qx 'Icon=lumora-editor' "$root/usr/share/applications/lumora-editor.desktop" \
+        || fail "the course editor's menu entry has no icon"
+    [ -s "$root/usr/share/icons/hicolor/48x48/apps/lumora-editor.png" ] || fail "no icon for the course editor"
     start_to_identification "$root"
     register_student "$root"
     take_test_by_keys "$root"

@@ -81,6 +81,12 @@ void deleteAllWindows()
     qDeleteAll(owners);
 }
 
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 void chooseNext(QComboBox* list)
 {
     QTest::keyClick(list, Qt::Key_Down);

@@ -92,6 +92,9 @@ void clickOn(QWidget* widget);
 // Deletes every window; a window owned by another one goes with its owner.
 void deleteAllWindows();
 
+// Types text key by key into a widget, Cyrillic included (QTest::keyClicks only maps ASCII).
+void typeText(QWidget* widget, const QString& text);
+
 // Chooses the next entry of a list with the keyboard, as the user would.
 void chooseNext(QComboBox* list);
 

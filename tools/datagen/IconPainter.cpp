@@ -58,6 +58,34 @@ void paintLamp(QPainter& painter, const Lamp& lamp, bool withVisor)
     painter.drawArc(QRectF(centre.x() - kReach, centre.y() - kReach, 2 * kReach, 2 * kReach), 25 * 16, 130 * 16);
 }
 
+void paintPencil(QPainter& painter)
+{
+    painter.save();
+    painter.translate(176, 196);
+    painter.rotate(-45);
+    // Along the x axis from the tip at -62 to the end at 62, 30 units thick.
+    painter.setPen(QPen(QColor(0x2a, 0x2e, 0x34), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(0xf0, 0xb4, 0x28));
+    painter.drawRect(QRectF(-30, -15, 76, 30));
+    painter.setBrush(QColor(0xe0, 0x70, 0x70));
+    painter.drawRoundedRect(QRectF(46, -15, 16, 30), 4, 4);
+    QPainterPath wood;
+    wood.moveTo(-30, -15);
+    wood.lineTo(-62, 0);
+    wood.lineTo(-30, 15);
+    wood.closeSubpath();
+    painter.setBrush(QColor(0xf2, 0xd6, 0xa8));
+    painter.drawPath(wood);
+    QPainterPath lead;
+    lead.moveTo(-50, -6);
+    lead.lineTo(-62, 0);
+    lead.lineTo(-50, 6);
+    lead.closeSubpath();
+    painter.setBrush(QColor(0x2a, 0x2e, 0x34));
+    painter.drawPath(lead);
+    painter.restore();
+}
+
 } // namespace
 
 QImage paintProgramIcon(int size)
@@ -77,5 +105,15 @@ QImage paintProgramIcon(int size)
     // Below 32 pixels the hoods would only blur the lamps.
     for (const Lamp& lamp : lamps)
         paintLamp(painter, lamp, size >= 32);
+    return image;
+}
+
+QImage paintEditorIcon(int size)
+{
+    QImage image = paintProgramIcon(size);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / kDesign, size / kDesign);
+    paintPencil(painter);
     return image;
 }

@@ -7,7 +7,8 @@
 //                      name_move.bmp; all captions of an area in one type size; the ground
 //                      colour shows in the plate's rounded corners (dark by default)
 //   sounds.txt         "file.wav|freq:ms freq:ms ..." -> wav/file.wav
-//   (drawn)            the program's icon -> jpg/skin/icon/lumora_<size>.png, 16 to 256 pixels
+//   (drawn)            the program's icon -> jpg/skin/icon/lumora_<size>.png, 16 to 256 pixels,
+//                      and the course editor's -> jpg/skin/icon/editor_<size>.png
 // Any text that windows-1251 cannot hold stops the layout with its file named.
 
 #include "IconPainter.h"
@@ -187,10 +188,15 @@ bool drawIcon(const QString& to)
 {
     bool ok = QDir().mkpath(to);
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = to + QStringLiteral("/lumora_%1.png").arg(size);
-        if (!paintProgramIcon(size).save(path, "PNG")) {
-            err() << "cannot write " << path << "\n";
-            ok = false;
+        const std::pair<QString, QImage> icons[] = {
+            {to + QStringLiteral("/lumora_%1.png").arg(size), paintProgramIcon(size)},
+            {to + QStringLiteral("/editor_%1.png").arg(size), paintEditorIcon(size)},
+        };
+        for (const auto& [path, icon] : icons) {
+            if (!icon.save(path, "PNG")) {
+                err() << "cannot write " << path << "\n";
+                ok = false;
+            }
         }
     }
     return ok;

@@ -241,6 +241,15 @@ bool CourseDocument::modified() const
     return !pendingWrites().isEmpty();
 }
 
+void CourseDocument::takeDiskStateOf(const CourseDocument& current)
+{
+    catalogueOnDisk_ = current.catalogueOnDisk_;
+    for (auto& [name, entry] : banks_) {
+        if (const auto found = current.banks_.find(name); found != current.banks_.end())
+            entry.onDisk = found->second.onDisk;
+    }
+}
+
 QStringList CourseDocument::changedOnDisk() const
 {
     QStringList changed;
@@ -273,18 +282,24 @@ CourseDocument::Place CourseDocument::locate(const CourseProblem& problem) const
     return {};
 }
 
+QList<CourseUnencodable> CourseDocument::unencodable() const
+{
+    QList<CourseUnencodable> places;
+    for (int slot : testSlots()) {
+        if (const qsizetype at = cp1251::firstUnencodable(title(slot)); at >= 0)
+            places.append({slot, {-1, BankField::TestName, static_cast<int>(at) + 1, characterAt(title(slot), at)}});
+        if (const BankDocument* document = bank(slot)) {
+            for (const UnencodablePlace& place : document->unencodable())
+                places.append({slot, place});
+        }
+    }
+    return places;
+}
+
 SaveOutcome CourseDocument::save(const CourseChecker& checker)
 {
     SaveOutcome outcome;
-    for (int slot : testSlots()) {
-        if (const qsizetype at = cp1251::firstUnencodable(title(slot)); at >= 0)
-            outcome.unencodable.append(
-                {slot, {-1, BankField::TestName, static_cast<int>(at) + 1, characterAt(title(slot), at)}});
-        if (const BankDocument* document = bank(slot)) {
-            for (const UnencodablePlace& place : document->unencodable())
-                outcome.unencodable.append({slot, place});
-        }
-    }
+    outcome.unencodable = unencodable();
     const QMap<QString, QByteArray> writes = pendingWrites();
     const QStringList changed = changedOnDisk();
     for (const QString& tail : writes.keys()) {

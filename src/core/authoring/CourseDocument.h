@@ -76,6 +76,11 @@ public:
 
     bool modified() const;
 
+    // Takes what `current` knows of the files on disk (as read or last
+    // written), so that an earlier state of the same course brought back by
+    // an undo compares itself with the disk as it is now, not as it was.
+    void takeDiskStateOf(const CourseDocument& current);
+
     // Tails of the files read or to be written that changed on disk since.
     QStringList changedOnDisk() const;
 
@@ -86,6 +91,12 @@ public:
         int question = -1;
     };
     Place locate(const CourseProblem& problem) const;
+
+    // The characters windows-1251 cannot hold in the titles and banks, which refuse a save.
+    QList<CourseUnencodable> unencodable() const;
+
+    // The files a save would write (tail -> new content), for checking them beforehand.
+    QMap<QString, QByteArray> pendingWrites() const;
 
     // Checks and writes every changed file; see SaveOutcome for what refuses it.
     SaveOutcome save(const CourseChecker& checker);
@@ -103,7 +114,6 @@ private:
     std::optional<Failure> readCatalogue();
     void setEntry(int slot, const QString& title, const QString& bankFile);
     BankEntry& entryFor(const QString& bankFile);
-    QMap<QString, QByteArray> pendingWrites() const;
 
     QString folder_;
     TextLines catalogueLines_;
