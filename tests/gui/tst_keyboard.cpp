@@ -156,12 +156,8 @@ private slots:
 
     void cleanup()
     {
-<<<<<<< HEAD
         flow.reset();
-        qDeleteAll(QApplication::topLevelWidgets());
-=======
         deleteAllWindows();
->>>>>>> viewer
         kit.reset();
     }
 
