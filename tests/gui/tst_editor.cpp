@@ -172,7 +172,7 @@ private slots:
     void cleanup()
     {
         editor.reset();
-        qDeleteAll(QApplication::topLevelWidgets());
+        deleteAllWindows();
         kit.reset();
     }
 

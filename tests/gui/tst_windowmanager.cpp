@@ -252,7 +252,7 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { qDeleteAll(QApplication::topLevelWidgets()); }
+    void cleanup() { deleteAllWindows(); }
 
     // Minimised with its own picture, then hidden by the program (a mode
     // opens) and shown again: it comes back on the screen, never minimised,
