@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    # the CI gate: formatting and static checks (scripts/lint.sh)
+    clang-format clang-tidy
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev
     libgtest-dev libbenchmark-dev
     pulseaudio

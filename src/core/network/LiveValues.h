@@ -51,13 +51,13 @@ using RemoteFileReader = std::function<remote::Reply(const QString& path)>;
 
 // A live test state file holds seven short values: one longer than this is
 // no live file, and the console reads every computer's every five seconds.
-constexpr qint64 kLiveFileLimit = 64 * 1024;
+constexpr qint64 kLiveFileLimit = qint64{64} * 1024;
 remote::Reply readLiveFile(const QString& path);
 
 // An answer log holds up to 150 questions with their answers, some 300 bytes
 // each in the courses we know: a quarter of a megabyte leaves room for five
 // times that, and keeps a class of 45 logs read at once within bounds.
-constexpr qint64 kAnswerLogLimit = 256 * 1024;
+constexpr qint64 kAnswerLogLimit = qint64{256} * 1024;
 remote::Reply readAnswerLogFile(const QString& path);
 
 // One task per configured computer: read its live test state file. Reading

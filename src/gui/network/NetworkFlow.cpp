@@ -21,8 +21,8 @@ NetworkFlow::NetworkFlow(const NetworkContext& context, QObject* parent)
 
 NetworkFlow::~NetworkFlow()
 {
-    for (QWidget* window : std::initializer_list<QWidget*>{viewer_, remoteAdministration_, report_, analysis_, settings_, watch_,
-             picker_, computerSetup_, walk_, countStep_, console_})
+    for (QWidget* window : std::initializer_list<QWidget*>{viewer_, remoteAdministration_, report_, analysis_,
+             settings_, watch_, picker_, computerSetup_, walk_, countStep_, console_})
         delete window;
 }
 

@@ -192,7 +192,7 @@ void RunnerWindow::countdownTick()
 
 void RunnerWindow::selectAnswer(int number)
 {
-    LUMORA_ASSERT(number >= 1 && number <= 5, return);
+    LUMORA_ASSERT(number >= 1 && number <= 5, return );
     frames_.answers[number - 1]->setChecked(true);
     // The keyboard starts from the chosen answer, as the arrows do.
     frames_.answers[number - 1]->setFocus(Qt::OtherFocusReason);
@@ -201,7 +201,7 @@ void RunnerWindow::selectAnswer(int number)
 
 void RunnerWindow::chooseByKey(int number)
 {
-    LUMORA_ASSERT(number >= 1 && number <= 5, return);
+    LUMORA_ASSERT(number >= 1 && number <= 5, return );
     QRadioButton* answer = frames_.answers[number - 1];
     answer->setFocus(Qt::ShortcutFocusReason);
     answer->click();
