@@ -5,6 +5,7 @@
 #include "gui/admin/AdminTexts.h"
 #include "gui/admin/UserBaseQuestions.h"
 #include "gui/admin/UserEditBoxes.h"
+#include "gui/admin/UserEditControls.h"
 #include "gui/admin/UserMarksPanel.h"
 #include "gui/common/DropDownList.h"
 #include "gui/common/MessageWindows.h"
@@ -249,20 +250,6 @@ void AdministrationWindow::buildButtons()
     returnButton_ = addButton(QStringLiteral("btnREturn"), QStringLiteral("return"), QStringLiteral("Главное меню"),
         QStringLiteral("Нажми, чтобы вернуться в главное меню."), 5400);
 
-    connect(changeButton_, &SkinButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Click);
-        flow_->startEdit();
-    });
-    connect(acceptButton_, &SkinButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Click);
-        flow_->acceptEdit(editBoxes_->typed());
-    });
-    connect(cancelButton_, &SkinButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Cancel);
-        flow_->cancelEdit();
-    });
-    connect(deleteButton_, &SkinButton::clicked, flow_, &UserEditFlow::deleteUser);
-    connect(clearButton_, &SkinButton::clicked, flow_, &UserEditFlow::clearUsers);
     connect(setupButton_, &SkinButton::clicked, this, [this] {
         context_.app.sounds.play(Effect::Open);
         emit settingsRequested();
@@ -281,45 +268,18 @@ void AdministrationWindow::buildButtons()
 
 void AdministrationWindow::connectFlow()
 {
-    connect(flow_, &UserEditFlow::readStarted, this, [this] {
-        for (QComboBox* list : lists_)
-            list->clear();
-    });
-    connect(flow_, &UserEditFlow::tablesRead, this, &AdministrationWindow::showTables);
-    connect(flow_, &UserEditFlow::userChosen, this, &AdministrationWindow::showUser);
     connect(flow_, &UserEditFlow::stateChanged, this, &AdministrationWindow::showState);
-    connect(flow_, &UserEditFlow::editStarted, this, [this](const SelectedUser& selected) {
-        editBoxes_->fill(selected);
-        editBoxes_->focusFirstEditable();
-    });
-    connect(flow_, &UserEditFlow::editRefused, editMessage_, &QLabel::setText);
+    connectUserEditControls(flow_, context_.app.sounds,
+        {lists_, markLabels_, changeButton_, acceptButton_, cancelButton_, deleteButton_, clearButton_, editBoxes_,
+            editMessage_});
     connect(flow_, &UserEditFlow::changeFailed, this,
         [this](const QString& message) { showWarning(context_.app, message); });
-}
-
-void AdministrationWindow::showTables(const UserTables& tables)
-{
-    const std::array<QStringList, 3> columns{tables.surnames(), tables.firstNames(), tables.passwords()};
-    for (std::size_t i = 0; i < lists_.size(); ++i)
-        lists_[i]->addItems(columns[i]);
 }
 
 void AdministrationWindow::warnIfUnwritable()
 {
     if (flow_->tables() && flow_->tables()->readOnly)
         showWarning(context_.app, flow_->tables()->readOnly->describe());
-}
-
-void AdministrationWindow::showUser(int position)
-{
-    if (position < 0) {
-        for (QLabel* mark : markLabels_)
-            mark->clear();
-        return;
-    }
-    for (QComboBox* list : lists_)
-        list->setCurrentIndex(position);
-    markspanel::showMarks(markLabels_, flow_->tables()->base.record(flow_->selected().record));
 }
 
 void AdministrationWindow::showState()

@@ -47,8 +47,6 @@ private:
         const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint, int topTwips);
 
     void connectFlow();
-    void showTables(const UserTables& tables);
-    void showUser(int position);
     void showState();
 
     AdminContext context_;

@@ -4,6 +4,7 @@
 #include "gui/admin/AdminTexts.h"
 #include "gui/admin/UserBaseQuestions.h"
 #include "gui/admin/UserEditBoxes.h"
+#include "gui/admin/UserEditControls.h"
 #include "gui/admin/UserMarksPanel.h"
 #include "gui/common/DropDownList.h"
 #include "gui/common/Twips.h"
@@ -201,20 +202,6 @@ void RemoteAdministrationWindow::buildButtons()
     cancelButton_ = addButton(QStringLiteral("butCANCEL"), QStringLiteral("Отмена изменений"), admintexts::cancelHint(),
         QRect(kWidth / 2 + gap / 2, editRow, width, height));
 
-    connect(changeButton_, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Click);
-        flow_->startEdit();
-    });
-    connect(acceptButton_, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Click);
-        flow_->acceptEdit(editBoxes_->typed());
-    });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        context_.app.sounds.play(Effect::Cancel);
-        flow_->cancelEdit();
-    });
-    connect(deleteButton_, &QPushButton::clicked, flow_, &UserEditFlow::deleteUser);
-    connect(clearButton_, &QPushButton::clicked, flow_, &UserEditFlow::clearUsers);
     connect(returnButton_, &QPushButton::clicked, this, [this] {
         context_.app.sounds.play(Effect::Click);
         close();
@@ -228,19 +215,12 @@ void RemoteAdministrationWindow::useTimeouts(std::chrono::milliseconds read, Use
 
 void RemoteAdministrationWindow::connectFlow()
 {
-    connect(flow_, &UserEditFlow::readStarted, this, [this] {
-        for (DropDownList* list : lists_)
-            list->clear();
-    });
-    connect(flow_, &UserEditFlow::tablesRead, this, &RemoteAdministrationWindow::showTables);
+    connect(flow_, &UserEditFlow::tablesRead, this, &RemoteAdministrationWindow::sayWhyReadOnly);
     connect(flow_, &UserEditFlow::readFailed, this, [this] { showMessage(kUnreadable); });
-    connect(flow_, &UserEditFlow::userChosen, this, &RemoteAdministrationWindow::showUser);
     connect(flow_, &UserEditFlow::stateChanged, this, &RemoteAdministrationWindow::updateControls);
-    connect(flow_, &UserEditFlow::editStarted, this, [this](const SelectedUser& selected) {
-        editBoxes_->fill(selected);
-        editBoxes_->focusFirstEditable();
-    });
-    connect(flow_, &UserEditFlow::editRefused, editMessage_, &QLabel::setText);
+    connectUserEditControls(flow_, context_.app.sounds,
+        {lists_, markLabels_, changeButton_, acceptButton_, cancelButton_, deleteButton_, clearButton_, editBoxes_,
+            editMessage_});
     connect(flow_, &UserEditFlow::changeFailed, this, &RemoteAdministrationWindow::showMessage);
 }
 
@@ -267,25 +247,10 @@ void RemoteAdministrationWindow::chooseComputer(int index)
     flow_->read();
 }
 
-void RemoteAdministrationWindow::showTables(const UserTables& tables)
+void RemoteAdministrationWindow::sayWhyReadOnly(const UserTables& tables)
 {
-    const std::array<QStringList, 3> columns{tables.surnames(), tables.firstNames(), tables.passwords()};
-    for (std::size_t i = 0; i < lists_.size(); ++i)
-        lists_[i]->addItems(columns[i]);
     if (tables.readOnly)
         showMessage(tables.readOnly->describe());
-}
-
-void RemoteAdministrationWindow::showUser(int position)
-{
-    if (position < 0) {
-        for (QLabel* mark : markLabels_)
-            mark->clear();
-        return;
-    }
-    for (DropDownList* list : lists_)
-        list->setCurrentIndex(position);
-    markspanel::showMarks(markLabels_, flow_->tables()->base.record(flow_->selected().record));
 }
 
 void RemoteAdministrationWindow::updateControls()
@@ -297,7 +262,7 @@ void RemoteAdministrationWindow::updateControls()
         editMessage_->setText(admintexts::editPrompt());
     // While a user is edited, the computer and the user stay the ones the edit began on.
     computerList_->setEnabled(!editing && !changing);
-    for (DropDownList* list : lists_)
+    for (QComboBox* list : lists_)
         list->setEnabled(shown && !editing && !changing);
     for (QLabel* title : rowTitles_)
         title->setVisible(!editing);

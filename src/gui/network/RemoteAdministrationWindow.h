@@ -9,6 +9,7 @@
 #include <chrono>
 
 class DropDownList;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
@@ -53,8 +54,7 @@ private:
     void connectFlow();
 
     void chooseComputer(int index);
-    void showTables(const UserTables& tables);
-    void showUser(int position);
+    void sayWhyReadOnly(const UserTables& tables);
     void updateControls();
     // A message stays until the pointer comes over a control; a hint until the next one.
     void showMessage(const QString& message);
@@ -66,7 +66,7 @@ private:
     bool messageShown_ = false;
 
     DropDownList* computerList_ = nullptr;
-    std::array<DropDownList*, 3> lists_{}; // surnames, first names, passwords
+    std::array<QComboBox*, 3> lists_{}; // surnames, first names, passwords
     std::array<QLabel*, 6> rowTitles_{};
     std::array<QLabel*, 6> markLabels_{};
     UserEditBoxes* editBoxes_ = nullptr;
