@@ -1,10 +1,11 @@
 #include "gui/admin/AdministrationWindow.h"
 
-#include "core/admin/UserEdits.h"
+#include "core/admin/UserEditFlow.h"
 #include "core/common/DataFiles.h"
 #include "gui/admin/AdminTexts.h"
 #include "gui/admin/UserBaseQuestions.h"
 #include "gui/admin/UserEditBoxes.h"
+#include "gui/admin/UserEditControls.h"
 #include "gui/admin/UserMarksPanel.h"
 #include "gui/common/DropDownList.h"
 #include "gui/common/MessageWindows.h"
@@ -83,6 +84,9 @@ AdministrationWindow::AdministrationWindow(const AdminContext& context)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
     , frame_(new SkinnedFrame(this, context.app, kTitleBand))
+    , source_(context.app.data().file(datafiles::userBase()),
+          [&app = context.app](const QString& path) { return userBaseForWindow(app, path); })
+    , flow_(new UserEditFlow(source_, userBaseQuestions(context.app), this))
 {
     setObjectName(QStringLiteral("frmBOSS"));
     setWindowTitle(QStringLiteral("Администрирование"));
@@ -104,8 +108,8 @@ AdministrationWindow::AdministrationWindow(const AdminContext& context)
     connect(frame_, &SkinnedFrame::closeClicked, this, &QWidget::close);
     frame_->centreOnScreen();
 
-    loadTables();
-    showEditState(false);
+    connectFlow();
+    flow_->read();
 }
 
 void AdministrationWindow::buildStatusLine()
@@ -147,7 +151,7 @@ void AdministrationWindow::buildLists()
         };
         connect(list, &QComboBox::activated, this, [this](int position) {
             statusLine_->setText(admintexts::chooseUserHint());
-            chooseUser(position);
+            flow_->chooseUser(position);
         });
         lists_[i] = list;
 
@@ -246,11 +250,6 @@ void AdministrationWindow::buildButtons()
     returnButton_ = addButton(QStringLiteral("btnREturn"), QStringLiteral("return"), QStringLiteral("Главное меню"),
         QStringLiteral("Нажми, чтобы вернуться в главное меню."), 5400);
 
-    connect(changeButton_, &SkinButton::clicked, this, &AdministrationWindow::startEdit);
-    connect(acceptButton_, &SkinButton::clicked, this, &AdministrationWindow::acceptEdit);
-    connect(cancelButton_, &SkinButton::clicked, this, &AdministrationWindow::cancelEdit);
-    connect(deleteButton_, &SkinButton::clicked, this, &AdministrationWindow::deleteUser);
-    connect(clearButton_, &SkinButton::clicked, this, &AdministrationWindow::clearUsers);
     connect(setupButton_, &SkinButton::clicked, this, [this] {
         context_.app.sounds.play(Effect::Open);
         emit settingsRequested();
@@ -267,53 +266,27 @@ void AdministrationWindow::buildButtons()
     (new WindowKeys(this))->setEscapeButtons({cancelButton_, returnButton_});
 }
 
-QString AdministrationWindow::userBasePath() const
+void AdministrationWindow::connectFlow()
 {
-    return context_.app.data().file(datafiles::userBase());
-}
-
-void AdministrationWindow::loadTables()
-{
-    tables_ = loadUserTables(userBasePath());
-    const std::array<QStringList, 3> columns{tables_.surnames(), tables_.firstNames(), tables_.passwords()};
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        lists_[i]->clear();
-        lists_[i]->addItems(columns[i]);
-    }
-    // A base that could not be read completely is only shown, never rewritten.
-    const bool writable = !tables_.readOnly;
-    for (SkinButton* button : {changeButton_, deleteButton_, clearButton_})
-        button->setEnabled(writable);
-    chooseUser(0);
+    connect(flow_, &UserEditFlow::stateChanged, this, &AdministrationWindow::showState);
+    connectUserEditControls(flow_, context_.app.sounds,
+        {lists_, markLabels_, changeButton_, acceptButton_, cancelButton_, deleteButton_, clearButton_, editBoxes_,
+            editMessage_});
+    connect(flow_, &UserEditFlow::changeFailed, this,
+        [this](const QString& message) { showWarning(context_.app, message); });
 }
 
 void AdministrationWindow::warnIfUnwritable()
 {
-    if (tables_.readOnly)
-        showWarning(context_.app, tables_.readOnly->describe());
+    if (flow_->tables() && flow_->tables()->readOnly)
+        showWarning(context_.app, flow_->tables()->readOnly->describe());
 }
 
-void AdministrationWindow::chooseUser(int position)
+void AdministrationWindow::showState()
 {
-    if (position < 0 || position >= tables_.listedCount()) {
-        selected_ = {};
-        for (QLabel* mark : markLabels_)
-            mark->clear();
-        return;
-    }
-    for (QComboBox* list : lists_)
-        list->setCurrentIndex(position);
-    selected_ = tables_.userAt(position);
-    showUserMarks();
-}
-
-void AdministrationWindow::showUserMarks()
-{
-    markspanel::showMarks(markLabels_, tables_.base.record(selected_.record));
-}
-
-void AdministrationWindow::showEditState(bool editing)
-{
+    const bool editing = flow_->editing();
+    if (!editing)
+        editMessage_->setText(admintexts::editPrompt());
     for (QComboBox* list : lists_)
         list->setEnabled(!editing);
     editBoxes_->setVisible(editing);
@@ -328,82 +301,10 @@ void AdministrationWindow::showEditState(bool editing)
     for (QWidget* editPart : {static_cast<QWidget*>(editMessage_), static_cast<QWidget*>(acceptButton_),
              static_cast<QWidget*>(cancelButton_)})
         editPart->setVisible(editing);
-}
-
-void AdministrationWindow::startEdit()
-{
-    context_.app.sounds.play(Effect::Click);
-    // An emptied record has nobody to change; the lists stay usable.
-    if (selected_.isEmptied())
-        return;
-    editBoxes_->fill(selected_);
-    showEditState(true);
-    editBoxes_->focusFirstEditable();
-}
-
-void AdministrationWindow::acceptEdit()
-{
-    context_.app.sounds.play(Effect::Click);
-    const Status accepted
-        = acceptUserEdit(userBaseForWindow(context_.app, userBasePath()), selected_, editBoxes_->typed());
-    if (accepted) {
-        loadTables();
-        leaveEdit();
-        return;
-    }
-    // Another program may have changed the base: the lists show it as it is
-    // now, so that the edit can be redone on what the file holds.
-    if (reloadTablesKeepingUser()) {
-        editMessage_->setText(accepted.failure().describe());
-        return;
-    }
-    // The user being edited is gone: nothing is left to edit.
-    leaveEdit();
-    showWarning(context_.app, accepted.failure().describe());
-}
-
-void AdministrationWindow::cancelEdit()
-{
-    context_.app.sounds.play(Effect::Cancel);
-    reloadTablesKeepingUser();
-    leaveEdit();
-}
-
-void AdministrationWindow::leaveEdit()
-{
-    editMessage_->setText(admintexts::editPrompt());
-    showEditState(false);
-}
-
-bool AdministrationWindow::reloadTablesKeepingUser()
-{
-    const SelectedUser chosen = selected_;
-    loadTables();
-    const std::optional<int> position = tables_.positionOf(chosen);
-    if (position)
-        chooseUser(*position);
-    return position.has_value();
-}
-
-void AdministrationWindow::deleteUser()
-{
-    if (!confirmUserDeletion(context_.app, selected_))
-        return;
-    const Status deleted = deleteSelectedUser(userBaseForWindow(context_.app, userBasePath()), selected_);
-    if (!deleted)
-        showWarning(context_.app, deleted.failure().describe());
-    loadTables(); // also after a refusal: the lists then show the base as it is now
-}
-
-void AdministrationWindow::clearUsers()
-{
-    if (!confirmClearingUsers(context_.app))
-        return;
-    const Status cleared = clearAllUsers(userBaseForWindow(context_.app, userBasePath()));
-    if (!cleared)
-        showWarning(context_.app, cleared.failure().describe());
-    loadTables();
-    context_.app.common.confirmAnswer = false;
+    // A base that could not be read completely is only shown, never rewritten.
+    const bool writable = flow_->tables() && !flow_->tables()->readOnly;
+    for (SkinButton* button : {changeButton_, deleteButton_, clearButton_})
+        button->setEnabled(writable);
 }
 
 void AdministrationWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/admin/UserTables.h"
+#include "core/admin/UserBaseSource.h"
 #include "gui/admin/AdminContext.h"
 
 #include <QWidget>
@@ -14,11 +14,13 @@ class SkinButton;
 class SkinSet;
 class SkinnedFrame;
 class UserEditBoxes;
+class UserEditFlow;
 
 // The administrator's window over this computer's user base: three linked
 // lists of surnames, first names and passwords, the marks of the chosen user,
 // and the changes to the base. It browses until the change button is pressed,
 // then edits the chosen user's names and password until accepted or cancelled.
+// What a press leads to is the edit flow's; the window shows it.
 class AdministrationWindow : public QWidget {
     Q_OBJECT
 public:
@@ -44,27 +46,14 @@ private:
     SkinButton* addButton(
         const QString& objectName, const QString& bitmap, const QString& caption, const QString& hint, int topTwips);
 
-    QString userBasePath() const;
-    void loadTables();
-    void chooseUser(int position);
-    void showUserMarks();
-    void showEditState(bool editing);
-
-    void startEdit();
-    void acceptEdit();
-    void cancelEdit();
-    void leaveEdit();
-    // Reads the lists again from the file and chooses the same user when he
-    // is still there; false when he is not (the first user is chosen then).
-    bool reloadTablesKeepingUser();
-    void deleteUser();
-    void clearUsers();
+    void connectFlow();
+    void showState();
 
     AdminContext context_;
     SkinnedFrame* frame_;
     SkinSet* skins_ = nullptr;
-    UserTables tables_;
-    SelectedUser selected_;
+    LocalUserBaseSource source_;
+    UserEditFlow* flow_;
 
     std::array<QComboBox*, 3> lists_{}; // surnames, first names, passwords
     std::array<QLabel*, 3> listHeaders_{};

@@ -23,5 +23,14 @@ bool confirmUserDeletion(AppContext& app, const SelectedUser& selected)
 bool confirmClearingUsers(AppContext& app)
 {
     app.sounds.play(Effect::Click);
-    return askConfirmation(app, QStringLiteral("Эта команда удалит всех пользователей , кроме администратора."));
+    const bool confirmed
+        = askConfirmation(app, QStringLiteral("Эта команда удалит всех пользователей , кроме администратора."));
+    app.common.confirmAnswer = false;
+    return confirmed;
+}
+
+UserEditFlow::Questions userBaseQuestions(AppContext& app)
+{
+    return {[&app](const SelectedUser& selected) { return confirmUserDeletion(app, selected); },
+        [&app] { return confirmClearingUsers(app); }};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/admin/UserTables.h"
+#include "core/admin/UserEditFlow.h"
 
 class AppContext;
 
@@ -11,4 +11,8 @@ class AppContext;
 // emptied record (nothing is said).
 bool confirmUserDeletion(AppContext& app, const SelectedUser& selected);
 
+// The answer is not kept for whoever asks next.
 bool confirmClearingUsers(AppContext& app);
+
+// Both questions, for the edit flow.
+UserEditFlow::Questions userBaseQuestions(AppContext& app);

@@ -1,9 +1,10 @@
 #include "gui/network/RemoteAdministrationWindow.h"
 
-#include "core/admin/UserEdits.h"
+#include "core/admin/UserEditFlow.h"
 #include "gui/admin/AdminTexts.h"
 #include "gui/admin/UserBaseQuestions.h"
 #include "gui/admin/UserEditBoxes.h"
+#include "gui/admin/UserEditControls.h"
 #include "gui/admin/UserMarksPanel.h"
 #include "gui/common/DropDownList.h"
 #include "gui/common/Twips.h"
@@ -57,6 +58,8 @@ QLabel* greyLabel(QWidget* parent, const QString& name, const QString& text, QRe
 RemoteAdministrationWindow::RemoteAdministrationWindow(const NetworkContext& context)
     : QWidget(nullptr, Qt::Window)
     , context_(context)
+    , source_(new RemoteUserBaseSource(this))
+    , flow_(new UserEditFlow(*source_, userBaseQuestions(context.app), this))
 {
     setObjectName(QStringLiteral("frmNETBOSS"));
     setWindowTitle(QString(30, QLatin1Char(' ')) + QStringLiteral("\"Достижения\" на сетевом компьютере"));
@@ -83,7 +86,7 @@ RemoteAdministrationWindow::RemoteAdministrationWindow(const NetworkContext& con
     buildMarksPanel();
     buildEditBoxes();
     buildButtons();
-    useTimeouts(remote::kDefaultTimeout, {});
+    connectFlow();
     updateControls();
 }
 
@@ -126,7 +129,7 @@ void RemoteAdministrationWindow::buildUserLists()
         };
         connect(list, &QComboBox::activated, this, [this](int position) {
             showHint(admintexts::chooseUserHint());
-            chooseUser(position);
+            flow_->chooseUser(position);
         });
         lists_[i] = list;
     }
@@ -199,11 +202,6 @@ void RemoteAdministrationWindow::buildButtons()
     cancelButton_ = addButton(QStringLiteral("butCANCEL"), QStringLiteral("Отмена изменений"), admintexts::cancelHint(),
         QRect(kWidth / 2 + gap / 2, editRow, width, height));
 
-    connect(changeButton_, &QPushButton::clicked, this, &RemoteAdministrationWindow::startEdit);
-    connect(acceptButton_, &QPushButton::clicked, this, &RemoteAdministrationWindow::acceptEdit);
-    connect(cancelButton_, &QPushButton::clicked, this, &RemoteAdministrationWindow::cancelEdit);
-    connect(deleteButton_, &QPushButton::clicked, this, &RemoteAdministrationWindow::deleteUser);
-    connect(clearButton_, &QPushButton::clicked, this, &RemoteAdministrationWindow::clearUsers);
     connect(returnButton_, &QPushButton::clicked, this, [this] {
         context_.app.sounds.play(Effect::Click);
         close();
@@ -212,15 +210,18 @@ void RemoteAdministrationWindow::buildButtons()
 
 void RemoteAdministrationWindow::useTimeouts(std::chrono::milliseconds read, UserBaseLock lock)
 {
-    delete remote_; // a request under way is dropped with it
-    remote_ = new RemoteUserBase(read, std::move(lock), this);
-    connect(remote_, &RemoteUserBase::readDone, this, &RemoteAdministrationWindow::showTables);
-    connect(remote_, &RemoteUserBase::readFailed, this, &RemoteAdministrationWindow::showUnreadable);
-    connect(remote_, &RemoteUserBase::changeDone, this, [this](const Status& status) {
-        changing_ = false;
-        updateControls();
-        afterChange_(status);
-    });
+    source_->useTimeouts(read, std::move(lock));
+}
+
+void RemoteAdministrationWindow::connectFlow()
+{
+    connect(flow_, &UserEditFlow::tablesRead, this, &RemoteAdministrationWindow::sayWhyReadOnly);
+    connect(flow_, &UserEditFlow::readFailed, this, [this] { showMessage(kUnreadable); });
+    connect(flow_, &UserEditFlow::stateChanged, this, &RemoteAdministrationWindow::updateControls);
+    connectUserEditControls(flow_, context_.app.sounds,
+        {lists_, markLabels_, changeButton_, acceptButton_, cancelButton_, deleteButton_, clearButton_, editBoxes_,
+            editMessage_});
+    connect(flow_, &UserEditFlow::changeFailed, this, &RemoteAdministrationWindow::showMessage);
 }
 
 void RemoteAdministrationWindow::open()
@@ -236,109 +237,46 @@ void RemoteAdministrationWindow::open()
 
 bool RemoteAdministrationWindow::working() const
 {
-    return remote_->busy();
+    return source_->busy();
 }
 
 void RemoteAdministrationWindow::chooseComputer(int index)
 {
-    keptUser_.reset();
-    readComputer(index);
-}
-
-void RemoteAdministrationWindow::readComputer(int index)
-{
     const int computer = computerList_->itemData(index).toInt();
-    chosenComputer_ = computer;
-    // Until the chosen computer's base has been read, nothing shown may be written anywhere.
-    shown_.reset();
-    selected_ = {};
-    for (DropDownList* list : lists_)
-        list->clear();
-    updateControls();
-    if (computer > 0)
-        remote_->read(computer, context_.network.map.folder(computer));
+    source_->choose(computer, context_.network.map.folder(computer));
+    flow_->read();
 }
 
-void RemoteAdministrationWindow::reread()
+void RemoteAdministrationWindow::sayWhyReadOnly(const UserTables& tables)
 {
-    chooseComputer(computerList_->currentIndex());
-}
-
-void RemoteAdministrationWindow::rereadKeepingUser(std::function<void(bool kept)> then)
-{
-    keptUser_ = KeptUser{selected_, std::move(then)};
-    readComputer(computerList_->currentIndex());
-}
-
-void RemoteAdministrationWindow::showTables(const RemoteUserTables& tables)
-{
-    if (tables.computer != chosenComputer_)
-        return;
-    shown_ = tables;
-    const std::array<QStringList, 3> columns{
-        tables.tables.surnames(), tables.tables.firstNames(), tables.tables.passwords()};
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        lists_[i]->clear();
-        lists_[i]->addItems(columns[i]);
-    }
-    if (tables.tables.readOnly)
-        showMessage(tables.tables.readOnly->describe());
-    updateControls();
-    if (!keptUser_) {
-        chooseUser(0);
-        return;
-    }
-    const KeptUser kept = *std::exchange(keptUser_, std::nullopt);
-    const std::optional<int> position = tables.tables.positionOf(kept.user);
-    chooseUser(position.value_or(0));
-    if (kept.then)
-        kept.then(position.has_value());
-}
-
-void RemoteAdministrationWindow::showUnreadable(int computer)
-{
-    if (computer != chosenComputer_)
-        return;
-    shown_.reset();
-    keptUser_.reset();
-    showMessage(kUnreadable);
-    updateControls();
-}
-
-void RemoteAdministrationWindow::chooseUser(int position)
-{
-    if (!shown_ || position < 0 || position >= shown_->tables.listedCount()) {
-        selected_ = {};
-        for (QLabel* mark : markLabels_)
-            mark->clear();
-        return;
-    }
-    for (DropDownList* list : lists_)
-        list->setCurrentIndex(position);
-    selected_ = shown_->tables.userAt(position);
-    markspanel::showMarks(markLabels_, shown_->tables.base.record(selected_.record));
+    if (tables.readOnly)
+        showMessage(tables.readOnly->describe());
 }
 
 void RemoteAdministrationWindow::updateControls()
 {
-    const bool writable = shown_ && !shown_->tables.readOnly && !changing_;
+    const bool shown = flow_->tables().has_value();
+    const bool editing = flow_->editing();
+    const bool changing = flow_->changing();
+    if (!editing)
+        editMessage_->setText(admintexts::editPrompt());
     // While a user is edited, the computer and the user stay the ones the edit began on.
-    computerList_->setEnabled(!editing_ && !changing_);
-    for (DropDownList* list : lists_)
-        list->setEnabled(shown_ && !editing_ && !changing_);
+    computerList_->setEnabled(!editing && !changing);
+    for (QComboBox* list : lists_)
+        list->setEnabled(shown && !editing && !changing);
     for (QLabel* title : rowTitles_)
-        title->setVisible(!editing_);
+        title->setVisible(!editing);
     for (QLabel* mark : markLabels_)
-        mark->setVisible(shown_ && !editing_);
+        mark->setVisible(shown && !editing);
     for (QPushButton* button : {changeButton_, deleteButton_, clearButton_}) {
-        button->setVisible(!editing_);
-        button->setEnabled(writable);
+        button->setVisible(!editing);
+        button->setEnabled(flow_->writable());
     }
-    editBoxes_->setVisible(editing_);
-    editMessage_->setVisible(editing_);
+    editBoxes_->setVisible(editing);
+    editMessage_->setVisible(editing);
     for (QPushButton* button : {acceptButton_, cancelButton_}) {
-        button->setVisible(editing_);
-        button->setEnabled(!changing_);
+        button->setVisible(editing);
+        button->setEnabled(!changing);
     }
 }
 
@@ -352,94 +290,6 @@ void RemoteAdministrationWindow::showHint(const QString& hint)
 {
     statusBar_->showMessage(hint);
     messageShown_ = false;
-}
-
-void RemoteAdministrationWindow::startEdit()
-{
-    context_.app.sounds.play(Effect::Click);
-    // An emptied record has nobody to change; the lists stay usable.
-    if (!shown_ || selected_.isEmptied())
-        return;
-    editBoxes_->fill(selected_);
-    editing_ = true;
-    updateControls();
-    editBoxes_->focusFirstEditable();
-}
-
-void RemoteAdministrationWindow::acceptEdit()
-{
-    context_.app.sounds.play(Effect::Click);
-    const SelectedUser selected = selected_;
-    const UserEdit typed = editBoxes_->typed();
-    changeShownBase([selected, typed](const UserBaseFile& file) { return acceptUserEdit(file, selected, typed); },
-        [this](const Status& accepted) {
-            if (accepted) {
-                leaveEdit();
-                reread();
-                return;
-            }
-            // Another program may have changed the base: the lists show it as
-            // it is now, so that the edit can be redone on what the file holds.
-            const QString refusal = accepted.failure().describe();
-            editMessage_->setText(refusal);
-            rereadKeepingUser([this, refusal](bool kept) {
-                if (kept)
-                    return;
-                // The user being edited is gone: nothing is left to edit.
-                leaveEdit();
-                showMessage(refusal);
-            });
-        });
-}
-
-void RemoteAdministrationWindow::cancelEdit()
-{
-    context_.app.sounds.play(Effect::Cancel);
-    leaveEdit();
-    rereadKeepingUser({});
-}
-
-void RemoteAdministrationWindow::leaveEdit()
-{
-    editMessage_->setText(admintexts::editPrompt());
-    editing_ = false;
-    updateControls();
-}
-
-void RemoteAdministrationWindow::deleteUser()
-{
-    if (!confirmUserDeletion(context_.app, selected_))
-        return;
-    const SelectedUser selected = selected_;
-    changeShownBase([selected](const UserBaseFile& file) { return deleteSelectedUser(file, selected); },
-        [this](const Status& deleted) {
-            if (!deleted)
-                showMessage(deleted.failure().describe());
-            reread(); // also after a refusal: the lists then show the base as it is now
-        });
-}
-
-void RemoteAdministrationWindow::clearUsers()
-{
-    if (!confirmClearingUsers(context_.app))
-        return;
-    context_.app.common.confirmAnswer = false;
-    changeShownBase([](const UserBaseFile& file) { return clearAllUsers(file); },
-        [this](const Status& cleared) {
-            if (!cleared)
-                showMessage(cleared.failure().describe());
-            reread();
-        });
-}
-
-void RemoteAdministrationWindow::changeShownBase(RemoteUserBase::Change change, std::function<void(const Status&)> then)
-{
-    if (!shown_ || changing_)
-        return;
-    changing_ = true;
-    afterChange_ = std::move(then);
-    updateControls();
-    remote_->change(*shown_, std::move(change));
 }
 
 bool RemoteAdministrationWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,25 +1,26 @@
 #pragma once
 
-#include "core/network/RemoteUserBase.h"
+#include "core/network/RemoteUserBaseSource.h"
 #include "gui/network/NetworkContext.h"
 
 #include <QWidget>
 
 #include <array>
 #include <chrono>
-#include <functional>
-#include <optional>
 
 class DropDownList;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QStatusBar;
 class UserEditBoxes;
+class UserEditFlow;
 
 // The teacher's view of a student computer's user base: choose the computer,
 // then browse and change its users as the administration window does on this
 // computer. The base is read and written off the window's thread, so a
-// computer that does not answer never holds the window.
+// computer that does not answer never holds the window. What a press leads
+// to is the edit flow's, as on this computer; the window shows it.
 class RemoteAdministrationWindow : public QWidget {
     Q_OBJECT
 public:
@@ -50,48 +51,22 @@ private:
     void buildEditBoxes();
     void buildButtons();
     QPushButton* addButton(const QString& name, const QString& caption, const QString& hint, QRect geometry);
-    void connectRemote();
+    void connectFlow();
 
     void chooseComputer(int index);
-    void readComputer(int index);
-    void reread();
-    // Reads the chosen computer's base again and chooses the same user when
-    // he is still there (the first user otherwise); `then` learns which.
-    void rereadKeepingUser(std::function<void(bool kept)> then);
-    void showTables(const RemoteUserTables& tables);
-    void showUnreadable(int computer);
-    void chooseUser(int position);
+    void sayWhyReadOnly(const UserTables& tables);
     void updateControls();
     // A message stays until the pointer comes over a control; a hint until the next one.
     void showMessage(const QString& message);
     void showHint(const QString& hint);
 
-    void startEdit();
-    void acceptEdit();
-    void cancelEdit();
-    void leaveEdit();
-    void deleteUser();
-    void clearUsers();
-    // Runs `change` on the base shown, then reads the base again.
-    void changeShownBase(RemoteUserBase::Change change, std::function<void(const Status&)> then);
-
     NetworkContext context_;
-    RemoteUserBase* remote_ = nullptr;
-    int chosenComputer_ = 0;
-    std::optional<RemoteUserTables> shown_; // read from the chosen computer, as the lists show it
-    SelectedUser selected_;
-    bool editing_ = false;
-    bool changing_ = false;
+    RemoteUserBaseSource* source_;
+    UserEditFlow* flow_;
     bool messageShown_ = false;
-    struct KeptUser {
-        SelectedUser user;
-        std::function<void(bool kept)> then;
-    };
-    std::optional<KeptUser> keptUser_; // chosen again once the base has been read again
-    std::function<void(const Status&)> afterChange_;
 
     DropDownList* computerList_ = nullptr;
-    std::array<DropDownList*, 3> lists_{}; // surnames, first names, passwords
+    std::array<QComboBox*, 3> lists_{}; // surnames, first names, passwords
     std::array<QLabel*, 6> rowTitles_{};
     std::array<QLabel*, 6> markLabels_{};
     UserEditBoxes* editBoxes_ = nullptr;
