@@ -423,7 +423,8 @@ private slots:
         QVERIFY(runner.frameGeometry().contains(onZoomOut));
         for (int click = 0; click < 2 && viewer->zoomPercent() == 50; ++click) {
             QCOMPARE(clickAt(onZoomOut), 0);
-            QTest::qWaitFor([&] { return viewer->zoomPercent() != 50; }, 3000);
+            // A press openbox took to itself leaves the zoom as it was: the loop clicks again.
+            (void)QTest::qWaitFor([&] { return viewer->zoomPercent() != 50; }, 3000);
         }
         QCOMPARE(viewer->zoomPercent(), 40);
         QCOMPARE(runnerPresses->clicks, 1);
