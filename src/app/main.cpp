@@ -1,3 +1,4 @@
+#include "core/network/RemoteBatch.h"
 #include "gui/shell/StartUp.h"
 #include "platform/Memory.h"
 
@@ -7,5 +8,7 @@ int main(int argc, char* argv[])
 {
     platform::returnLargeBlocksAtOnce();
     QApplication application(argc, argv);
-    return runLumora(application);
+    const int exitCode = runLumora(application);
+    remote::endAtOnceWhileThreadsRun(exitCode);
+    return exitCode;
 }

@@ -6,10 +6,12 @@
 //   lumora-soak administration FOLDER SEED SECONDS
 //   lumora-soak teacher MOUNTED_FOLDER SEED SECONDS
 //   lumora-soak check-race START_BASE FINAL_BASE JOURNAL...
+//   lumora-soak hold-lock USER_BASE MARKER_FOLDER program|lock-file ROUNDS
 // Writers report their changes on standard output; checks print what they
 // checked and every fault, and exit with 1 when there is any.
 
 #include "KillRound.h"
+#include "LockHolders.h"
 #include "RaceCheck.h"
 #include "RaceWriters.h"
 #include "SoakFolder.h"
@@ -24,7 +26,7 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: lumora-soak lay-out|write|check-kill|student|administration|teacher|check-race ...\n"
+    std::fputs("usage: lumora-soak lay-out|write|check-kill|student|administration|teacher|check-race|hold-lock ...\n"
                "(see the README's soak section)\n",
         stderr);
     return 2;
@@ -100,6 +102,15 @@ int main(int argc, char* argv[])
         for (const auto& [reason, times] : verdict.refusals)
             print(QStringLiteral("refused %1 times: %2").arg(times).arg(reason));
         return report(verdict.faults);
+    }
+    if (mode == QLatin1String("hold-lock") && args.size() == 5) {
+        const LockKind kind = args[3] == QLatin1String("program") ? LockKind::Program : LockKind::LockFileOnly;
+        const LockHoldings held = holdLock(args[1], args[2], kind, args[4].toInt());
+        print(QStringLiteral("held %1 times, %2 overlaps, %3 not had")
+                  .arg(held.rounds)
+                  .arg(held.overlaps)
+                  .arg(held.failures));
+        return 0;
     }
     return usage();
 }

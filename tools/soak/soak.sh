@@ -5,6 +5,8 @@
 #   soak.sh -d DRIVER race SECONDS SEED [K]   K students and the administration on one user base
 #   soak.sh -d DRIVER share SECONDS SEED [K]  the same with the base on a Samba share and the
 #                                             teacher's remote administration (root)
+#   soak.sh -d DRIVER lock ROUNDS             two writers on one base, on the disk and through the
+#                                             share, count overlapping holders of its lock (root)
 #
 # Every round is checked against what its writers reported done; a summary
 # line ends the run, and the exit status is 1 when anything was lost.
@@ -20,7 +22,21 @@ die() { echo "soak.sh: $*" >&2; exit 2; }
 while getopts d: option; do
     case $option in
     d) driver=$OPTARG ;;
-    *) die "usage: soak.sh -d DRIVER kill|race|share ..." ;;
+    lock)
+    [ $# -eq 2 ] || die "usage: soak.sh -d DRIVER lock ROUNDS"
+    [ "$(id -u)" -eq 0 ] || { echo "soak.sh: the lock check needs root; skipped"; exit 77; }
+    classroom=$work/classroom
+    "$shares" up "$classroom" 1
+    local_folder=$("$shares" local "$classroom" 1)
+    "$driver" lay-out "$local_folder" 1 1 >/dev/null
+    # The lock file alone first: it must be seen to fail, or this check cannot tell.
+    bare=$(lock_overlaps lock-file "$2" "$local_folder" "$("$shares" path "$classroom" 1)")
+    program=$(lock_overlaps program "$2" "$local_folder" "$("$shares" path "$classroom" 1)")
+    echo "lock, $2 rounds per writer: the lock file alone $bare overlaps, the program's lock $program"
+    ((bare > 0)) || die "the lock file alone never overlapped: this check cannot see a lock that fails here"
+    ((program == 0))
+    ;;
+*) die "usage: soak.sh -d DRIVER kill|race|share|lock ..." ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -100,6 +116,23 @@ race_round() {
     echo "$out" | grep '^refused' || true
 }
 
+# Two writers, one on the serving computer's disk and one through the mount,
+# each taking the lock of `kind` ROUNDS times; prints the overlaps seen.
+lock_overlaps() {
+    local kind=$1 rounds=$2 local_folder=$3 mounted_folder=$4 markers=$work/markers overlaps=0 out pid
+    mkdir -p "$markers"
+    "$driver" hold-lock "${local_folder}data/jpg/2_17.jpg" "$markers" "$kind" "$rounds" >"$work/lock-local" &
+    pid=$!
+    out=$("$driver" hold-lock "${mounted_folder}data/jpg/2_17.jpg" "$markers" "$kind" "$rounds")
+    wait "$pid"
+    for out in "$out" "$(cat "$work/lock-local")"; do
+        echo "  $kind: $out" >&2
+        out=${out#*times, }
+        overlaps=$((overlaps + ${out%% overlaps*}))
+    done
+    echo "$overlaps"
+}
+
 mode=${1:-}
 case $mode in
 kill)
@@ -118,5 +151,19 @@ share)
     "$shares" up "$classroom" 1
     race_round "$2" "$3" "${4:-2}" "$("$shares" local "$classroom" 1)" teacher "$("$shares" path "$classroom" 1)"
     ;;
-*) die "usage: soak.sh -d DRIVER kill|race|share ..." ;;
+lock)
+    [ $# -eq 2 ] || die "usage: soak.sh -d DRIVER lock ROUNDS"
+    [ "$(id -u)" -eq 0 ] || { echo "soak.sh: the lock check needs root; skipped"; exit 77; }
+    classroom=$work/classroom
+    "$shares" up "$classroom" 1
+    local_folder=$("$shares" local "$classroom" 1)
+    "$driver" lay-out "$local_folder" 1 1 >/dev/null
+    # The lock file alone first: it must be seen to fail, or this check cannot tell.
+    bare=$(lock_overlaps lock-file "$2" "$local_folder" "$("$shares" path "$classroom" 1)")
+    program=$(lock_overlaps program "$2" "$local_folder" "$("$shares" path "$classroom" 1)")
+    echo "lock, $2 rounds per writer: the lock file alone $bare overlaps, the program's lock $program"
+    ((bare > 0)) || die "the lock file alone never overlapped: this check cannot see a lock that fails here"
+    ((program == 0))
+    ;;
+*) die "usage: soak.sh -d DRIVER kill|race|share|lock ..." ;;
 esac

@@ -3,6 +3,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -25,14 +28,36 @@ Reply::Reply(std::optional<QByteArray> read)
 {
 }
 
+namespace {
+
+// Threads of launchThread that have not returned. Trivially destructible, so
+// it is still there for the last of them when the statics are gone.
+std::atomic<int> threadsRunning{0};
+
+} // namespace
+
 bool launchThread(std::function<void()> body)
 {
+    ++threadsRunning;
     try {
-        std::thread(std::move(body)).detach();
+        std::thread([body = std::move(body)]() mutable {
+            body();
+            body = nullptr; // what it holds goes while the thread still counts
+            --threadsRunning;
+        }).detach();
         return true;
     } catch (const std::system_error&) {
+        --threadsRunning;
         return false;
     }
+}
+
+void endAtOnceWhileThreadsRun(int exitCode)
+{
+    if (threadsRunning.load() == 0)
+        return;
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 namespace {

@@ -15,7 +15,8 @@
 // time-out, so tasks run on threads of their own, all at once, and the batch
 // answers when all are done or its time-out has passed, whichever comes
 // first. A task still running then is left to finish on its own: its late
-// answer is dropped.
+// answer is dropped. What such a thread touches is its own (shared with the
+// batch) or lives as long as the process: see endAtOnceWhileThreadsRun.
 //
 // A share never has more than one thread, over every batch of the program. A
 // task for a share that is busy with a task of a batch still waiting queues
@@ -64,6 +65,15 @@ using Done = std::function<void(QList<Result>)>;
 // Runs `body` on a thread of its own; false when no thread can be had.
 using Launch = std::function<bool(std::function<void()> body)>;
 bool launchThread(std::function<void()> body);
+
+// For a program's `main`, as it is about to return `exitCode`. A share's
+// thread that still runs may come back at any moment, for as long as the
+// network takes, and go on with its work: the program's statics and Qt's,
+// which returning from `main` destroys, are part of it. While one runs, the
+// process therefore ends here at once, destroying nothing (standard output
+// flushed); otherwise this returns and the program ends as usual. Quitting
+// never waits for a share.
+void endAtOnceWhileThreadsRun(int exitCode);
 
 // Starts every task and returns at once. `done` gets one result per task, in
 // the tasks' order, exactly once: on a background thread, or, when no thread
