@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-CourseFolder::CourseFolder(QString folder, QMap<QString, QByteArray> replaced)
+CourseFolder::CourseFolder(QString folder, const QMap<QString, QByteArray>& replaced)
     : folder_(std::move(folder))
 {
     for (auto file = replaced.cbegin(); file != replaced.cend(); ++file)

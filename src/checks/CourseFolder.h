@@ -15,7 +15,7 @@ class CourseFolder {
 public:
     // `replaced` (tail -> content) stands for files about to be written:
     // the checks read that content instead of the disk's.
-    explicit CourseFolder(QString folder, QMap<QString, QByteArray> replaced = {});
+    explicit CourseFolder(QString folder, const QMap<QString, QByteArray>& replaced = {});
 
     // The file's path on disk; `tail` is written with "/" or "\".
     QString path(const QString& tail) const;

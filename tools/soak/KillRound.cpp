@@ -70,7 +70,7 @@ Status copyFiles(const QString& fromFolder, const QString& toFolder)
     for (qsizetype i = 0; i < sources.size(); ++i) {
         QFile::remove(targets[i]);
         if (QFile::exists(sources[i]))
-            if (const Status copied = copyWithTime(sources[i], targets[i]); !copied)
+            if (Status copied = copyWithTime(sources[i], targets[i]); !copied)
                 return copied;
     }
     return copyFolderWithTime(from.userBase + QStringLiteral(".lck.d"), to.userBase + QStringLiteral(".lck.d"));

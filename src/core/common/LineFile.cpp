@@ -36,7 +36,7 @@ Status forEachLine(const QString& path, const std::function<bool(QByteArrayView 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Failure{filereason::unreadable(path), path};
-    constexpr qint64 kChunk = 64 * 1024;
+    constexpr qint64 kChunk = qint64{64} * 1024;
     QByteArray buffer; // the lines of the last chunk, the unended last one kept for the next
     while (!file.atEnd()) {
         const qsizetype kept = buffer.size();

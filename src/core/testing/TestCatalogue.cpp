@@ -42,7 +42,7 @@ Salvaged<TestCatalogue> parseCatalogue(const QStringList& lines, const QString& 
     }
     read.value.startLine = static_cast<int>(start) + 1;
     for (int k = 1; k <= TestCatalogue::kEntries; ++k) {
-        const qsizetype bankLine = start + 3 * k;
+        const qsizetype bankLine = start + qsizetype{3} * k;
         if (bankLine >= lines.size()) {
             read.damage = Failure{
                 QStringLiteral("файл кончается, не хватает записей с %1 по %2").arg(k).arg(TestCatalogue::kEntries),

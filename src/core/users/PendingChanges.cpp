@@ -161,7 +161,7 @@ Status PendingChangesFile::update(const std::function<void(std::vector<PendingCh
     if (!current)
         return current.failure();
     if (current->damage) {
-        if (const Status moved = moveAside(path_, *current->damage); !moved)
+        if (Status moved = moveAside(path_, *current->damage); !moved)
             return moved;
     }
     std::vector<PendingChange> changes = current->changes;

@@ -155,7 +155,7 @@ Status catchUpOnSignIn(UserSession& user, const QString& userBasePath)
 {
     // The user's record was read before: what waited is his last word, stored now or not.
     const std::vector<PendingChange> waiting = PendingChangesFile(userBasePath).read();
-    const Status stored = storePendingChanges(userBasePath);
+    Status stored = storePendingChanges(userBasePath);
     for (const PendingChange& change : waiting) {
         if (change.first != user.firstName || change.surname != user.surname)
             continue;

@@ -227,7 +227,8 @@ void EditorWindow::buildMenus()
     for (const auto& [name, format] : formats) {
         QAction* exportAction = exportMenu->addAction(QString::fromLatin1(name) + QStringLiteral("…"));
         exportAction->setObjectName(QStringLiteral("export") + QString::fromLatin1(name).remove(u' '));
-        connect(exportAction, &QAction::triggered, this, [this, format] { exportTest(format); });
+        // A structured binding is captured by a copy of its own: not every compiler takes it in a capture list.
+        connect(exportAction, &QAction::triggered, this, [this, chosen = format] { exportTest(chosen); });
     }
     file->addSeparator();
     QAction* quit = action(this, QStringLiteral("quit"), QStringLiteral("Выход"), QKeySequence::Quit);

@@ -1,5 +1,7 @@
 #include "gui/common/WindowKeys.h"
 
+#include "core/common/SoftAssert.h"
+
 #include <QAbstractButton>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -45,9 +47,9 @@ void WindowKeys::setEscapeButtons(const QList<QAbstractButton*>& buttons)
     watchToolTips(buttons);
 }
 
-void WindowKeys::setKeyAction(int key, std::function<void()> action)
+void WindowKeys::setKeyAction(int key, const std::function<void()>& action)
 {
-    actions_.insert(sameKey(key), std::move(action));
+    actions_.insert(sameKey(key), action);
 }
 
 void WindowKeys::passEnterFrom(QWidget* control)
@@ -70,6 +72,7 @@ void WindowKeys::watchToolTips(const QList<QAbstractButton*>& buttons)
 
 QString WindowKeys::toolTipOf(QAbstractButton* button) const
 {
+    LUMORA_ASSERT(button, return {});
     QStringList keys;
     if (firstAvailable(enter_) == button)
         keys << QStringLiteral("Enter");

@@ -27,7 +27,7 @@ public:
     void setEnterButtons(const QList<QAbstractButton*>& buttons);
     void setEscapeButtons(const QList<QAbstractButton*>& buttons);
     // A key that is no button's: the window's own action for it.
-    void setKeyAction(int key, std::function<void()> action);
+    void setKeyAction(int key, const std::function<void()>& action);
     void setTabOrder(const QList<QWidget*>& controls);
     // A control that takes Enter without acting on it (a tree, a list) hands
     // it to the window.
