@@ -22,21 +22,7 @@ die() { echo "soak.sh: $*" >&2; exit 2; }
 while getopts d: option; do
     case $option in
     d) driver=$OPTARG ;;
-    lock)
-    [ $# -eq 2 ] || die "usage: soak.sh -d DRIVER lock ROUNDS"
-    [ "$(id -u)" -eq 0 ] || { echo "soak.sh: the lock check needs root; skipped"; exit 77; }
-    classroom=$work/classroom
-    "$shares" up "$classroom" 1
-    local_folder=$("$shares" local "$classroom" 1)
-    "$driver" lay-out "$local_folder" 1 1 >/dev/null
-    # The lock file alone first: it must be seen to fail, or this check cannot tell.
-    bare=$(lock_overlaps lock-file "$2" "$local_folder" "$("$shares" path "$classroom" 1)")
-    program=$(lock_overlaps program "$2" "$local_folder" "$("$shares" path "$classroom" 1)")
-    echo "lock, $2 rounds per writer: the lock file alone $bare overlaps, the program's lock $program"
-    ((bare > 0)) || die "the lock file alone never overlapped: this check cannot see a lock that fails here"
-    ((program == 0))
-    ;;
-*) die "usage: soak.sh -d DRIVER kill|race|share|lock ..." ;;
+    *) die "usage: soak.sh -d DRIVER kill|race|share|lock ..." ;;
     esac
 done
 shift $((OPTIND - 1))
