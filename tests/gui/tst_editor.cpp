@@ -15,6 +15,7 @@
 #include "gui/testing/TestingFlow.h"
 #include "platform/FileDialog.h"
 #include "support/GuiTestKit.h"
+#include "support/UserBaseLines.h"
 
 #include <QAction>
 #include <QDir>
@@ -446,27 +447,10 @@ private slots:
         editor.reset();
 
         // Lumora on the same data folder, a registered student.
-        QStringList base{"predel", " 2 "};
-        base << "first"
-             << "Иван"
-             << "second"
-             << "Петров"
-             << "pass"
-             << "1"
-             << "zak"
-             << "";
-        for (int k = 1; k <= 20; ++k)
-            base << QStringLiteral("test%1").arg(k) << QString();
-        base << "first"
-             << ""
-             << "second"
-             << ""
-             << "pass"
-             << ""
-             << "zak"
-             << "";
-        for (int k = 1; k <= 20; ++k)
-            base << QStringLiteral("test%1").arg(k) << QString();
+        using namespace userbaselines;
+        const QStringList base = fileLines(2,
+            {recordLines(QStringLiteral("Иван"), QStringLiteral("Петров"), QStringLiteral("1"), {}, {}),
+                recordLines({}, {}, {}, {}, {})});
         kit->data.writeLines(QStringLiteral("jpg/2_17.jpg"), base);
         kit->state.user.firstName = QStringLiteral("Иван");
         kit->state.user.surname = QStringLiteral("Петров");
